@@ -1,0 +1,30 @@
+#pragma once
+// Scratch state of one computer turn. Lives on the caller's stack or in the window; the
+// search itself allocates nothing.
+
+#include "game/Board.h"
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int MaxSearchLayers = 9;
+
+struct TSearchResult {
+    int32_t Score = 0;
+    int32_t EndDepth = 0;
+    bool operator==(const TSearchResult&) const = default;
+};
+
+struct TSearchContext {
+    TBoard SearchBoard;                               // the position being searched
+    std::array<TBoard, MaxSearchLayers> SearchLayers; // layer d: the moves of depth d
+    int32_t LayerIndex = 0;                           // the layer MarkReachable writes
+    int32_t FirstExpansion = 0;                       // 1: next MarkReachable is a piece's first
+
+    // What the search reads of the game, copied in at the start of a turn.
+    TBoard GoalMap;
+    int32_t Level = lvNormal;
+    int32_t SearchDepth = 3;
+
+    uint64_t NodeCount = 0; // calls of SearchPosition since the turn began
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The board, cell codes, move records and game-state codes shared by every layer.
+// These layouts are written to saved games byte for byte; do not reorder fields.
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+// Cell codes. The same numbers serve as side numbers: the opponent of side s is 3 - s.
+inline constexpr int32_t cEmpty = 0;
+inline constexpr int32_t cComputer = 1;
+inline constexpr int32_t cHuman = 2;
+inline constexpr int32_t cBorder = 9;
+
+// Markers that only ever appear on private working copies of a board.
+inline constexpr int32_t cReachable = -1; // destination found by the computer's move generation
+inline constexpr int32_t mkVisited = 5;   // landing square of the human move test
+inline constexpr int32_t mkTarget = 7;    // destination of the move being tested or traced
+inline constexpr int32_t FirstPathNumber = 11; // path numbers count up from here
+
+// 10 x 10 cells, column-major: cell (x, y) is Cells[x * 10 + y]. Row and column 0 and 9
+// form a border holding cBorder, so every rule test may look two cells ahead of a piece.
+struct TBoard {
+    std::array<int32_t, 100> Cells{};
+
+    static constexpr int Index(int x, int y) { return x * 10 + y; }
+
+    int32_t& operator()(int x, int y) {
+        assert(x >= 0 && x <= 9 && y >= 0 && y <= 9);
+        return Cells[Index(x, y)];
+    }
+    int32_t operator()(int x, int y) const {
+        assert(x >= 0 && x <= 9 && y >= 0 && y <= 9);
+        return Cells[Index(x, y)];
+    }
+    bool operator==(const TBoard&) const = default;
+};
+static_assert(sizeof(TBoard) == 400);
+
+inline bool IsBorderCell(int x, int y) { return x == 0 || x == 9 || y == 0 || y == 9; }
+inline bool IsPlayingSquare(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+
+// Field order matters: both X fields come before both Y fields, as in the files.
+// FromX 0 stands for "no move".
+struct TMoveRec {
+    int32_t FromX = 0;
+    int32_t ToX = 0;
+    int32_t FromY = 0;
+    int32_t ToY = 0;
+    bool operator==(const TMoveRec&) const = default;
+};
+static_assert(sizeof(TMoveRec) == 16);
+
+using TGameState = uint8_t;
+inline constexpr TGameState gsGameOver = 0;
+inline constexpr TGameState gsHumanPick = 1;
+inline constexpr TGameState gsHumanTarget = 2;
+inline constexpr TGameState gsComputerTurn = 3;
+inline constexpr TGameState gsHumanAnim = 4;
+inline constexpr TGameState gsComputerAnim = 5;
+
+// Results of CheckGameEnd.
+inline constexpr int geNone = 0;
+inline constexpr int geComputerDone = 1;
+inline constexpr int geHumanDone = 2;
+inline constexpr int geBothDone = 3;
+
+// Values of the settings.
+inline constexpr int32_t arSquare = 0;
+inline constexpr int32_t arTriangle = 1;
+inline constexpr int32_t lvEasy = 0;
+inline constexpr int32_t lvNormal = 1;
+inline constexpr int32_t fmHuman = 0;
+inline constexpr int32_t fmComputer = 1;
+
+inline constexpr int32_t MaxMoveCount = 999;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/GameModel.h"
+
+// Numbers the path of a legal move on Game.PathBoard: 11 on the source, then each landing
+// square, the destination last (its number also goes to Game.PathEnd). Where several chains
+// of jumps lead to the destination, the first found in the order right, left, down, up is
+// numbered. Writes PathBoard and PathEnd only.
+void TraceMovePath(TGameModel& Game, TMoveRec move);

@@ -1,0 +1,79 @@
+#include "game/NewGame.h"
+
+namespace {
+
+void FillBoards(TBoard& Board, TBoard& GoalMap) {
+    Board.Cells.fill(cBorder);
+    GoalMap.Cells.fill(cBorder);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            Board(x, y) = cEmpty;
+            GoalMap(x, y) = cEmpty;
+        }
+}
+
+// One start cell of the computer and, reflected through the centre, one of the human.
+void PlacePair(TBoard& Board, TBoard& GoalMap, int x, int y) {
+    Board(x, y) = cComputer;
+    GoalMap(x, y) = cHuman;
+    Board(9 - x, 9 - y) = cHuman;
+    GoalMap(9 - x, 9 - y) = cComputer;
+}
+
+void PlacePieces(TBoard& Board, TBoard& GoalMap, int32_t Arrangement) {
+    if (Arrangement == arSquare) {
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 3; ++y) PlacePair(Board, GoalMap, x, y);
+    } else if (Arrangement == arTriangle) {
+        for (int x = 1; x <= 4; ++x)
+            for (int y = 1; y <= 5 - x; ++y) PlacePair(Board, GoalMap, x, y);
+    }
+    // Any other value (only a damaged file can bring one) places nothing.
+}
+
+} // namespace
+
+void NewGame(TGameModel& Game, IGameView& View) {
+    View.HideResult();
+    Game.MoveCount = 0;
+    Game.LastHumanMove.FromX = 0;
+    Game.LastComputerMove.FromX = 0;
+    View.SetUndoEnabled(false);
+    View.SetSaveEnabled(true);
+    FillBoards(Game.Board, Game.GoalMap);
+    PlacePieces(Game.Board, Game.GoalMap, Game.Arrangement);
+    PaintPieces(Game.Board, View);
+    if (Game.FirstMover == fmHuman) {
+        View.SetTimer1Enabled(false);
+        Game.GameState = gsHumanPick;
+    } else if (Game.FirstMover == fmComputer) {
+        View.SetTimer1Enabled(true);
+        Game.GameState = gsComputerTurn;
+    }
+}
+
+void PaintPieces(const TBoard& Board, IGameView& View) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            switch (Board(x, y)) {
+            case cEmpty: View.ShowPicture(x, y, TTemplate::Image6); break;
+            case cComputer: View.ShowPicture(x, y, TTemplate::Image5); break;
+            case cHuman: View.ShowPicture(x, y, TTemplate::Image8); break;
+            default: break;
+            }
+        }
+}
+
+int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {
+    bool computerDone = true;
+    bool humanDone = true;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            if (Board(x, y) == cComputer && GoalMap(x, y) != cComputer) computerDone = false;
+            if (Board(x, y) == cHuman && GoalMap(x, y) != cHuman) humanDone = false;
+        }
+    if (computerDone && humanDone) return geBothDone;
+    if (computerDone) return geComputerDone;
+    if (humanDone) return geHumanDone;
+    return geNone;
+}

@@ -1,0 +1,3 @@
+#include "ui/Unit3.h"
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {}

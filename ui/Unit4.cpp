@@ -1,0 +1,3 @@
+#include "ui/Unit4.h"
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "ui/Unit5.h"
+
+TForm5::TForm5(QWidget* parent) : QDialog(parent) {}
