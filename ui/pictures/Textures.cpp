@@ -1,0 +1,1 @@
+#include "ui/pictures/Textures.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Background pictures and small icons of the information windows.
