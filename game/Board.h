@@ -37,8 +37,12 @@ struct TBoard {
 };
 static_assert(sizeof(TBoard) == 400);
 
-inline bool IsBorderCell(int x, int y) { return x == 0 || x == 9 || y == 0 || y == 9; }
-inline bool IsPlayingSquare(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+inline bool IsBorderCell(int x, int y) {
+    return x == 0 || x == 9 || y == 0 || y == 9;
+}
+inline bool IsPlayingSquare(int x, int y) {
+    return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
 // Field order matters: both X fields come before both Y fields, as in the files.
 // FromX 0 stands for "no move".

@@ -14,7 +14,7 @@ enum class TTemplate {
 };
 
 class IGameView {
-public:
+  public:
     virtual ~IGameView() = default;
     // PieceImages[(x - 1) * 8 + (y - 1)].Picture := picture
     virtual void ShowPicture(int x, int y, TTemplate picture) = 0;

@@ -5,7 +5,9 @@ namespace {
 constexpr int DirX[4] = {1, -1, 0, 0}; // right, left, down, up
 constexpr int DirY[4] = {0, 0, 1, -1};
 
-bool IsPiece(int32_t cell) { return cell == cComputer || cell == cHuman; }
+bool IsPiece(int32_t cell) {
+    return cell == cComputer || cell == cHuman;
+}
 
 // Flood fill over jump landings. Marks are never removed, so each square is entered once;
 // the start square is marked first and so is never jumped over or landed on again.

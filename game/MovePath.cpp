@@ -5,7 +5,9 @@ namespace {
 constexpr int DirX[4] = {1, -1, 0, 0}; // right, left, down, up
 constexpr int DirY[4] = {0, 0, 1, -1};
 
-bool IsPiece(int32_t cell) { return cell == cComputer || cell == cHuman; }
+bool IsPiece(int32_t cell) {
+    return cell == cComputer || cell == cHuman;
+}
 
 struct TTrace {
     TBoard& PathBoard;

@@ -56,10 +56,17 @@ void PaintPieces(const TBoard& Board, IGameView& View) {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
             switch (Board(x, y)) {
-            case cEmpty: View.ShowPicture(x, y, TTemplate::Image6); break;
-            case cComputer: View.ShowPicture(x, y, TTemplate::Image5); break;
-            case cHuman: View.ShowPicture(x, y, TTemplate::Image8); break;
-            default: break;
+            case cEmpty:
+                View.ShowPicture(x, y, TTemplate::Image6);
+                break;
+            case cComputer:
+                View.ShowPicture(x, y, TTemplate::Image5);
+                break;
+            case cHuman:
+                View.ShowPicture(x, y, TTemplate::Image8);
+                break;
+            default:
+                break;
             }
         }
 }

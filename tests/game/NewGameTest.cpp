@@ -1,0 +1,168 @@
+#include "game/NewGame.h"
+
+#include "support/BoardText.h"
+#include "support/RecordingView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TBoard TriangleStart = BoardFromRows({
+    "1111....",
+    "111.....",
+    "11......",
+    "1.......",
+    ".......2",
+    "......22",
+    ".....222",
+    "....2222",
+});
+
+const TBoard SquareStart = BoardFromRows({
+    "111.....",
+    "111.....",
+    "111.....",
+    "........",
+    "........",
+    ".....222",
+    ".....222",
+    ".....222",
+});
+
+// The goal map is the start position with the two sides' codes exchanged.
+TBoard Swapped(const TBoard& b) {
+    TBoard g = b;
+    for (int32_t& c : g.Cells) c = c == cComputer ? cHuman : c == cHuman ? cComputer : c;
+    return g;
+}
+
+TGameModel FreshModel(int32_t arrangement, int32_t firstMover) {
+    TGameModel g;
+    g.Arrangement = arrangement;
+    g.FirstMover = firstMover;
+    return g;
+}
+
+TEST(NewGame, SetsUpBothArrangementsAndTheirGoalMaps) {
+    for (const auto& [arrangement, start] :
+         {std::pair{arTriangle, TriangleStart}, std::pair{arSquare, SquareStart}}) {
+        TGameModel g = FreshModel(arrangement, fmHuman);
+        TRecordingView view;
+        NewGame(g, view);
+        EXPECT_EQ(RowsOf(g.Board), RowsOf(start)) << "arrangement " << arrangement;
+        EXPECT_EQ(g.Board, start);
+        EXPECT_EQ(g.GoalMap, Swapped(start));
+        EXPECT_EQ(CheckGameEnd(g.Board, g.GoalMap), geNone);
+    }
+}
+
+TEST(NewGame, RestoresTheBorderWhateverThePreviousGameLeft) {
+    TGameModel g = FreshModel(arSquare, fmHuman);
+    g.Board.Cells.fill(cHuman);
+    g.GoalMap.Cells.fill(mkTarget);
+    TRecordingView view;
+    NewGame(g, view);
+    for (int x = 0; x <= 9; ++x)
+        for (int y = 0; y <= 9; ++y)
+            if (IsBorderCell(x, y)) {
+                EXPECT_EQ(g.Board(x, y), cBorder) << x << "," << y;
+                EXPECT_EQ(g.GoalMap(x, y), cBorder) << x << "," << y;
+            }
+    EXPECT_EQ(g.Board(3, 3), cComputer);
+    EXPECT_EQ(g.Board(4, 4), cEmpty);
+    EXPECT_EQ(g.Board(6, 6), cHuman);
+}
+
+TEST(NewGame, HandsTheFirstMoveToTheRightSide) {
+    struct Case {
+        int32_t firstMover;
+        TGameState startState;
+        TGameState expectedState;
+        bool timer1;
+    };
+    for (const Case c : {Case{fmHuman, gsGameOver, gsHumanPick, false},
+                         Case{fmComputer, gsGameOver, gsComputerTurn, true},
+                         Case{7, gsHumanTarget, gsHumanTarget, false}}) {
+        TGameModel g = FreshModel(arTriangle, c.firstMover);
+        g.GameState = c.startState;
+        TRecordingView view;
+        NewGame(g, view);
+        EXPECT_EQ(g.GameState, c.expectedState) << "first mover " << c.firstMover;
+        EXPECT_EQ(view.Timer1Enabled, c.timer1) << "first mover " << c.firstMover;
+    }
+}
+
+TEST(NewGame, ClearsOnlyTheFromXOfTheMoveRecordsAndTheCounter) {
+    TGameModel g = FreshModel(arTriangle, fmHuman);
+    g.LastHumanMove = {6, 6, 7, 6};
+    g.LastComputerMove = {2, 3, 2, 2};
+    g.CurrentMove = {5, 5, 5, 4};
+    g.MoveCount = 41;
+    g.PathEnd = 14;
+    TRecordingView view;
+    NewGame(g, view);
+    EXPECT_EQ(g.LastHumanMove, (TMoveRec{0, 6, 7, 6}));
+    EXPECT_EQ(g.LastComputerMove, (TMoveRec{0, 3, 2, 2}));
+    EXPECT_EQ(g.CurrentMove, (TMoveRec{5, 5, 5, 4}));
+    EXPECT_EQ(g.MoveCount, 0);
+    EXPECT_EQ(g.PathEnd, 14);
+}
+
+TEST(NewGame, DrivesTheWindowInOrderAndPaintsEverySquare) {
+    TGameModel g = FreshModel(arTriangle, fmHuman);
+    TRecordingView view;
+    NewGame(g, view);
+    EXPECT_EQ(view.Calls,
+              (std::vector<std::string>{"hide result", "N12 off", "N5 on", "paint", "Timer1 off"}));
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const TTemplate expected = g.Board(x, y) == cComputer ? TTemplate::Image5
+                                       : g.Board(x, y) == cHuman  ? TTemplate::Image8
+                                                                  : TTemplate::Image6;
+            EXPECT_EQ(view.At(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(NewGame, UnknownArrangementPlacesNothingAndCountsAsBothDone) {
+    TGameModel g = FreshModel(5, fmHuman);
+    TRecordingView view;
+    NewGame(g, view);
+    const TBoard empty = BoardFromRows({"........", "........", "........", "........", "........",
+                                        "........", "........", "........"});
+    EXPECT_EQ(g.Board, empty);
+    EXPECT_EQ(g.GoalMap, empty);
+    EXPECT_EQ(CheckGameEnd(g.Board, g.GoalMap), geBothDone);
+}
+
+TEST(CheckGameEnd, TellsWhichSidesAreHome) {
+    // Goal map of the triangle arrangement: the computer's goal is bottom-right.
+    TGameModel g = FreshModel(arTriangle, fmHuman);
+    TRecordingView view;
+    NewGame(g, view);
+    struct Case {
+        const char* what;
+        TBoard board;
+        int expected;
+    };
+    const Case cases[] = {
+        {"computer home, one human piece still out",
+         BoardFromRows({"2222....", "222.....", "22......", "........", ".2.....1", "......11",
+                        ".....111", "....1111"}),
+         geComputerDone},
+        {"both home",
+         BoardFromRows({"2222....", "222.....", "22......", "2.......", ".......1", "......11",
+                        ".....111", "....1111"}),
+         geBothDone},
+        {"human home, computer piece next to its goal",
+         BoardFromRows({"2222....", "222.....", "22......", "2.......", "......11", "......1.",
+                        ".....111", "....1111"}),
+         geHumanDone},
+        {"a computer piece left on a human goal square keeps the human from being done",
+         BoardFromRows({"2222....", "222.....", "21......", "2.......", ".......2", "......11",
+                        ".....111", "....1111"}),
+         geNone},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckGameEnd(c.board, g.GoalMap), c.expected) << c.what;
+}
+
+} // namespace

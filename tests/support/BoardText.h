@@ -16,8 +16,10 @@ inline TBoard BoardFromRows(const std::array<std::string_view, 8>& rows) {
         if (row.size() != 8) throw std::invalid_argument("a row needs 8 squares");
         for (int x = 1; x <= 8; ++x) {
             const char c = row[x - 1];
-            b(x, y) = c == '1' ? cComputer : c == '2' ? cHuman : c == '.' ? cEmpty
-                    : throw std::invalid_argument("unknown square");
+            b(x, y) = c == '1'   ? cComputer
+                      : c == '2' ? cHuman
+                      : c == '.' ? cEmpty
+                                 : throw std::invalid_argument("unknown square");
         }
     }
     return b;
