@@ -1,0 +1,67 @@
+#include "ai/ComputerTurn.h"
+
+#include "ai/MoveGen.h"
+#include "ai/Search.h"
+
+#include <cassert>
+#include <limits>
+
+namespace {
+
+constexpr int32_t NoMoveScore = 30000;
+
+} // namespace
+
+bool ChooseComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
+                        TMoveRec& Best, ICandidateObserver* Observer) {
+    assert(Game.SearchDepth >= 1 && Game.SearchDepth <= MaxSearchLayers);
+    Context.SearchBoard = Game.Board;
+    Context.GoalMap = Game.GoalMap;
+    Context.Level = Game.Level;
+    Context.SearchDepth = Game.SearchDepth;
+    Context.NodeCount = 0;
+    Random.Reseed();
+
+    int32_t BestScore = -NoMoveScore;
+    // Above every depth, so that even a candidate scoring exactly -30000 is taken.
+    int32_t BestEndDepth = std::numeric_limits<int32_t>::max();
+    bool taken = false;
+
+    TBoard& board = Context.SearchBoard;
+    TBoard& layer = Context.SearchLayers[0];
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (board(x, y) != cComputer) continue;
+            layer = board;
+            Context.LayerIndex = 0;
+            Context.FirstExpansion = 1;
+            MarkReachable(Context, x, y);
+            for (int tx = 1; tx <= 8; ++tx) {
+                for (int ty = 1; ty <= 8; ++ty) {
+                    if (layer(tx, ty) != cReachable) continue;
+                    board(x, y) = cEmpty;
+                    board(tx, ty) = cComputer;
+                    TSearchResult R;
+                    SearchPosition(Context, 1, cHuman, R);
+                    board(tx, ty) = cEmpty;
+                    board(x, y) = cComputer;
+
+                    // One draw per exact tie, and only then.
+                    const bool replace = R.Score > BestScore ||
+                                         (R.Score == BestScore &&
+                                          (R.EndDepth < BestEndDepth ||
+                                           (R.EndDepth == BestEndDepth && Random.Draw() == 1)));
+                    const TMoveRec move{x, tx, y, ty};
+                    if (replace) {
+                        BestScore = R.Score;
+                        BestEndDepth = R.EndDepth;
+                        Best = move;
+                        taken = true;
+                    }
+                    if (Observer) Observer->Candidate(move, R, replace);
+                }
+            }
+        }
+    }
+    return taken;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Positions and test doubles shared by the computer player's tests.
+
+#include "ai/ComputerTurn.h"
+#include "support/BoardText.h"
+
+#include <stdexcept>
+#include <vector>
+
+using TRows = std::array<std::string_view, 8>;
+
+inline const TRows SquareStart = {"111.....", "111.....", "111.....", "........",
+                                  "........", ".....222", ".....222", ".....222"};
+inline const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
+                                    ".......2", "......22", ".....222", "....2222"};
+
+// The goal squares of an arrangement: each side's start squares belong to the other side.
+inline TBoard GoalMapOf(const TRows& start) {
+    TBoard g = BoardFromRows(start);
+    for (int32_t& c : g.Cells)
+        if (c == cComputer)
+            c = cHuman;
+        else if (c == cHuman)
+            c = cComputer;
+    return g;
+}
+
+inline TGameModel GameOf(const TRows& rows, const TRows& start, int32_t level = lvNormal) {
+    TGameModel game;
+    game.Board = BoardFromRows(rows);
+    game.GoalMap = GoalMapOf(start);
+    game.Level = level;
+    game.SearchDepth = 3;
+    game.GameState = gsComputerTurn;
+    return game;
+}
+
+// Plays back a fixed list of draws and fails loudly when asked for more.
+class TScriptedDraws : public IRandomDraw {
+  public:
+    explicit TScriptedDraws(std::vector<int> draws) : Draws(std::move(draws)) {}
+    void Reseed() override { ++Reseeds; }
+    int Draw() override {
+        if (Used >= Draws.size()) throw std::logic_error("more draws than scripted");
+        return Draws[Used++];
+    }
+    std::vector<int> Draws;
+    size_t Used = 0;
+    int Reseeds = 0;
+};
+
+struct TCandidate {
+    TMoveRec Move;
+    TSearchResult Result;
+    bool Taken;
+    size_t DrawsSoFar; // draws made up to and including this candidate
+    bool operator==(const TCandidate&) const = default;
+};
+
+class TRecordingObserver : public ICandidateObserver {
+  public:
+    explicit TRecordingObserver(const TScriptedDraws* draws = nullptr) : DrawsSeen(draws) {}
+    void Candidate(const TMoveRec& move, TSearchResult result, bool taken) override {
+        Seen.push_back({move, result, taken, DrawsSeen ? DrawsSeen->Used : 0});
+    }
+    std::vector<TCandidate> Seen;
+
+  private:
+    const TScriptedDraws* DrawsSeen;
+};
