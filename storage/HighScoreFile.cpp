@@ -1,0 +1,48 @@
+#include "storage/HighScoreFile.h"
+
+#include "storage/IOError.h"
+
+#include <cerrno>
+
+namespace {
+
+std::string Join(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+} // namespace
+
+THighScoreTable GetHighScoreTable(const std::string& path) {
+    std::optional<TReadFile> file = TReadFile::Open(path);
+    if (!file) {
+        const THighScoreTable table = DefaultHighScoreTable();
+        WriteHighScoreTable(path, table);
+        return table;
+    }
+    THighScoreBytes bytes{};
+    const ssize_t got = file->ReadUpTo(bytes.data(), bytes.size());
+    if (got < 0) throw TIOError("Не удалось прочитать файл", path, errno);
+    file->Close();
+    if (got != static_cast<ssize_t>(bytes.size()))
+        throw TIOError("Не удалось прочитать файл", path, 0, "файл короче 96 байт");
+    return DecodeHighScoreTable(bytes);
+}
+
+void WriteHighScoreTable(const std::string& path, const THighScoreTable& Table) {
+    const THighScoreBytes bytes = EncodeHighScoreTable(Table);
+    ReplaceFile(path, bytes, true);
+}
+
+TBestGamesTexts ReadBestGamesTexts(const std::string& path) {
+    return BestGamesTexts(GetHighScoreTable(path));
+}
+
+std::string ChooseBestFilePath(const std::string& exeDir, const std::string& userDataDir,
+                               const std::function<bool(const std::string&)>& isWritable) {
+    if (userDataDir.empty() || isWritable(exeDir.empty() ? "." : exeDir))
+        return Join(exeDir, BestFileName);
+    // A failure here shows up as a TIOError at the first use of the file.
+    MakeDirectories(userDataDir);
+    return Join(userDataDir, BestFileName);
+}

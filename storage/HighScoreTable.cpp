@@ -1,0 +1,113 @@
+#include "storage/HighScoreTable.h"
+
+#include "storage/Cp1251.h"
+
+#include <algorithm>
+#include <cassert>
+
+// Layout of "best.ok": six entries of 16 bytes, entry i at offset 16 * i, no header.
+//   +0   length L of the name, 0..10
+//   +1   10 name bytes; the first L are the name's Windows-1251 bytes minus NameShift (mod 256),
+//        the others are kept as they are
+//   +11  filler, kept as it is
+//   +12  Moves, signed 32-bit little-endian; 999 for an empty slot
+// Bytes after the 96th belong to no entry; a rewrite keeps them.
+
+namespace {
+
+void ShiftName(std::array<uint8_t, NameBytes>& chars, uint8_t length, int by) {
+    for (std::size_t i = 0; i < length; ++i) chars[i] = static_cast<uint8_t>(chars[i] + by);
+}
+
+std::string MovesText(int32_t moves) {
+    return moves >= EmptySlotMoves ? "- - -" : std::to_string(moves);
+}
+
+} // namespace
+
+std::string THighScoreRec::Name() const {
+    assert(NameLength <= NameBytes);
+    return Cp1251ToUtf8(std::string(Chars.begin(), Chars.begin() + NameLength));
+}
+
+void THighScoreRec::SetName(const std::string& utf8) {
+    const std::string bytes = Utf8ToCp1251(utf8);
+    NameLength = static_cast<uint8_t>(std::min(bytes.size(), NameBytes));
+    std::copy_n(bytes.begin(), NameLength, Chars.begin());
+}
+
+THighScoreTable DefaultHighScoreTable() {
+    THighScoreTable table;
+    for (THighScoreRec& e : table) {
+        e = THighScoreRec{};
+        e.SetName("No name");
+    }
+    return table;
+}
+
+THighScoreBytes EncodeHighScoreTable(const THighScoreTable& Table) {
+    THighScoreBytes bytes{};
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        THighScoreRec e = Table[i];
+        assert(e.NameLength <= NameBytes);
+        ShiftName(e.Chars, e.NameLength, -NameShift);
+        uint8_t* out = bytes.data() + i * HighScoreRecSize;
+        out[0] = e.NameLength;
+        std::copy(e.Chars.begin(), e.Chars.end(), out + 1);
+        out[11] = e.Filler;
+        const auto moves = static_cast<uint32_t>(e.Moves);
+        for (int k = 0; k < 4; ++k) out[12 + k] = static_cast<uint8_t>(moves >> (8 * k));
+    }
+    return bytes;
+}
+
+THighScoreTable DecodeHighScoreTable(const THighScoreBytes& Bytes) {
+    THighScoreTable table;
+    for (std::size_t i = 0; i < HighScoreCount; ++i) {
+        const uint8_t* in = Bytes.data() + i * HighScoreRecSize;
+        THighScoreRec& e = table[i];
+        // Only a damaged or foreign file has a longer name; it must not reach past the field.
+        e.NameLength = std::min<uint8_t>(in[0], NameBytes);
+        std::copy(in + 1, in + 1 + NameBytes, e.Chars.begin());
+        e.Filler = in[11];
+        uint32_t moves = 0;
+        for (int k = 0; k < 4; ++k) moves |= static_cast<uint32_t>(in[12 + k]) << (8 * k);
+        e.Moves = static_cast<int32_t>(moves);
+        ShiftName(e.Chars, e.NameLength, NameShift);
+    }
+    return table;
+}
+
+std::size_t HighScoreIndex(int32_t Arrangement, int Place) {
+    assert((Arrangement == 0 || Arrangement == 1) && Place >= 1 && Place <= 3);
+    return static_cast<std::size_t>(Arrangement * 3 + Place - 1);
+}
+
+int HighScorePlace(const THighScoreTable& Table, int32_t MoveCount, int32_t Arrangement) {
+    if (Arrangement != 0 && Arrangement != 1) return 0;
+    for (int place = 1; place <= 3; ++place)
+        if (Table[HighScoreIndex(Arrangement, place)].Moves > MoveCount) return place;
+    return 0;
+}
+
+void EnterHighScore(THighScoreTable& Table, int32_t Arrangement, int Place,
+                    const std::string& utf8Name, int32_t MoveCount) {
+    const std::size_t at = HighScoreIndex(Arrangement, Place);
+    for (std::size_t i = HighScoreIndex(Arrangement, 3); i > at; --i) Table[i] = Table[i - 1];
+    Table[at].SetName(utf8Name);
+    Table[at].Moves = MoveCount;
+}
+
+TBestGamesTexts BestGamesTexts(const THighScoreTable& Table) {
+    TBestGamesTexts t;
+    for (int row = 1; row <= 3; ++row) {
+        const THighScoreRec& triangle = Table[HighScoreIndex(1, row)];
+        const THighScoreRec& square = Table[HighScoreIndex(0, row)];
+        const std::string digit = std::to_string(row) + " - ";
+        t.TriangleNames[row - 1] = digit + triangle.Name();
+        t.TriangleMoves[row - 1] = MovesText(triangle.Moves);
+        t.SquareNames[row - 1] = digit + square.Name();
+        t.SquareMoves[row - 1] = MovesText(square.Moves);
+    }
+    return t;
+}

@@ -1,0 +1,131 @@
+#include "storage/SavedGame.h"
+
+#include "game/NewGame.h"
+
+#include <cassert>
+
+// Layout of the 848 bytes; every number a signed 32-bit little-endian integer:
+//   offset   0  Board             100 cells, index x * 10 + y, border included
+//   offset 400  GoalMap           100 cells, same order
+//   offset 800  LastComputerMove  FromX, ToX, FromY, ToY
+//   offset 816  LastHumanMove     FromX, ToX, FromY, ToY
+//   offset 832  MoveCount
+//   offset 836  FirstMover
+//   offset 840  Level
+//   offset 844  Arrangement
+
+namespace {
+
+class TWriter {
+  public:
+    explicit TWriter(TSavedGameBytes& out) : out_(out) {}
+    void Int(int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) out_[pos_++] = static_cast<uint8_t>(u >> (8 * i));
+    }
+    void Board(const TBoard& b) {
+        for (const int32_t c : b.Cells) Int(c);
+    }
+    void Move(const TMoveRec& m) {
+        Int(m.FromX);
+        Int(m.ToX);
+        Int(m.FromY);
+        Int(m.ToY);
+    }
+    std::size_t Pos() const { return pos_; }
+
+  private:
+    TSavedGameBytes& out_;
+    std::size_t pos_ = 0;
+};
+
+class TReader {
+  public:
+    explicit TReader(const TSavedGameBytes& in) : in_(in) {}
+    int32_t Int() {
+        uint32_t u = 0;
+        for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(in_[pos_++]) << (8 * i);
+        return static_cast<int32_t>(u);
+    }
+    void Board(TBoard& b) {
+        for (int32_t& c : b.Cells) c = Int();
+    }
+    void Move(TMoveRec& m) {
+        m.FromX = Int();
+        m.ToX = Int();
+        m.FromY = Int();
+        m.ToY = Int();
+    }
+    std::size_t Pos() const { return pos_; }
+
+  private:
+    const TSavedGameBytes& in_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+TSavedGameBytes EncodeSavedGame(const TSavedGame& Saved) {
+    TSavedGameBytes bytes{};
+    TWriter w(bytes);
+    w.Board(Saved.Board);
+    w.Board(Saved.GoalMap);
+    w.Move(Saved.LastComputerMove);
+    w.Move(Saved.LastHumanMove);
+    w.Int(Saved.MoveCount);
+    w.Int(Saved.FirstMover);
+    w.Int(Saved.Level);
+    w.Int(Saved.Arrangement);
+    assert(w.Pos() == SavedGameSize);
+    return bytes;
+}
+
+TSavedGame DecodeSavedGame(const TSavedGameBytes& Bytes) {
+    TSavedGame s;
+    TReader r(Bytes);
+    r.Board(s.Board);
+    r.Board(s.GoalMap);
+    r.Move(s.LastComputerMove);
+    r.Move(s.LastHumanMove);
+    s.MoveCount = r.Int();
+    s.FirstMover = r.Int();
+    s.Level = r.Int();
+    s.Arrangement = r.Int();
+    assert(r.Pos() == SavedGameSize);
+    return s;
+}
+
+TSavedGame SavedGameOf(const TGameModel& Game) {
+    TSavedGame s;
+    s.Board = Game.Board;
+    s.GoalMap = Game.GoalMap;
+    s.LastComputerMove = Game.LastComputerMove;
+    s.LastHumanMove = Game.LastHumanMove;
+    s.MoveCount = Game.MoveCount;
+    s.FirstMover = Game.FirstMover;
+    s.Level = Game.Level;
+    s.Arrangement = Game.Arrangement;
+    return s;
+}
+
+void CopySavedGameInto(const TSavedGame& Saved, TGameModel& Game) {
+    Game.Board = Saved.Board;
+    Game.GoalMap = Saved.GoalMap;
+    Game.LastComputerMove = Saved.LastComputerMove;
+    Game.LastHumanMove = Saved.LastHumanMove;
+    Game.MoveCount = Saved.MoveCount;
+    Game.FirstMover = Saved.FirstMover;
+    Game.Level = Saved.Level;
+    Game.Arrangement = Saved.Arrangement;
+}
+
+void ApplyLoadedGame(const TSavedGame& Saved, TGameModel& Game, IGameView& View) {
+    CopySavedGameInto(Saved, Game);
+    View.HideResult();
+    // Both records present means no undo or new game since the last pair, so undo was on
+    // when the game was saved; a checked record makes it safe to offer again.
+    View.SetUndoEnabled(Saved.LastHumanMove.FromX != 0 && Saved.LastComputerMove.FromX != 0);
+    View.SetSaveEnabled(true);
+    PaintPieces(Game.Board, View);
+    Game.GameState = gsHumanPick;
+}

@@ -1,0 +1,81 @@
+#include "storage/SavedGameCheck.h"
+
+#include "game/NewGame.h"
+
+namespace {
+
+class TNoView : public IGameView {
+  public:
+    void ShowPicture(int, int, TTemplate) override {}
+    void HideResult() override {}
+    void SetSaveEnabled(bool) override {}
+    void SetUndoEnabled(bool) override {}
+    void SetTimer1Enabled(bool) override {}
+};
+
+// The goal map a new game of this arrangement sets up.
+TBoard GoalMapOf(int32_t Arrangement) {
+    TGameModel scratch;
+    scratch.Arrangement = Arrangement;
+    TNoView view;
+    NewGame(scratch, view);
+    return scratch.GoalMap;
+}
+
+bool IsSetting(int32_t v) {
+    return v == 0 || v == 1;
+}
+bool IsCoordinate(int32_t v) {
+    return v >= 1 && v <= 8;
+}
+
+bool BoardIsSound(const TBoard& b) {
+    for (int x = 0; x <= 9; ++x)
+        for (int y = 0; y <= 9; ++y) {
+            const int32_t c = b(x, y);
+            if (IsBorderCell(x, y) ? c != cBorder : c != cEmpty && c != cComputer && c != cHuman)
+                return false;
+        }
+    return true;
+}
+
+int Count(const TBoard& b, int32_t code) {
+    int n = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) n += b(x, y) == code;
+    return n;
+}
+
+bool MoveIsSound(const TMoveRec& m) {
+    return m.FromX == 0 || (IsCoordinate(m.FromX) && IsCoordinate(m.ToX) && IsCoordinate(m.FromY) &&
+                            IsCoordinate(m.ToY));
+}
+
+// The last pair as a save in the human's turn leaves it: each destination holds its side's
+// piece, the computer's start is empty, and the human's start is empty unless the
+// computer's reply ended there. Undo of such a pair keeps both sides' piece counts.
+bool PairMatchesBoard(const TBoard& b, const TMoveRec& human, const TMoveRec& computer) {
+    const bool humanStartRefilled = human.FromX == computer.ToX && human.FromY == computer.ToY;
+    const bool sameStart = human.FromX == computer.FromX && human.FromY == computer.FromY;
+    return b(human.ToX, human.ToY) == cHuman && b(computer.ToX, computer.ToY) == cComputer &&
+           b(computer.FromX, computer.FromY) == cEmpty &&
+           (humanStartRefilled || b(human.FromX, human.FromY) == cEmpty) && !sameStart;
+}
+
+} // namespace
+
+std::optional<std::string> CheckSavedGame(const TSavedGame& Saved) {
+    if (!IsSetting(Saved.FirstMover) || !IsSetting(Saved.Level) || !IsSetting(Saved.Arrangement))
+        return ReasonSettings;
+    if (Saved.MoveCount < 0 || Saved.MoveCount > MaxMoveCount) return ReasonMoveCount;
+    if (!BoardIsSound(Saved.Board)) return ReasonBoard;
+    if (Saved.GoalMap != GoalMapOf(Saved.Arrangement)) return ReasonGoalMap;
+    for (const int32_t side : {cComputer, cHuman})
+        if (Count(Saved.Board, side) != Count(Saved.GoalMap, side)) return ReasonPieceCount;
+    if (!MoveIsSound(Saved.LastHumanMove) || !MoveIsSound(Saved.LastComputerMove))
+        return ReasonMoveRecord;
+    if (Saved.LastHumanMove.FromX != 0 && Saved.LastComputerMove.FromX != 0 &&
+        !PairMatchesBoard(Saved.Board, Saved.LastHumanMove, Saved.LastComputerMove))
+        return ReasonMovesMismatch;
+    return std::nullopt;
+}
