@@ -14,6 +14,38 @@ inline const TRows SquareStart = {"111.....", "111.....", "111.....", "........"
 inline const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
                                     ".......2", "......22", ".....222", "....2222"};
 
+// A layer as rows: like BoardFromRows, with '*' for a square marked cReachable.
+inline TBoard LayerFromRows(TRows rows) {
+    std::array<std::string, 8> plain;
+    for (int y = 0; y < 8; ++y) {
+        plain[y] = std::string(rows[y]);
+        for (char& c : plain[y])
+            if (c == '*') c = '.';
+    }
+    TBoard layer = BoardFromRows(
+        {plain[0], plain[1], plain[2], plain[3], plain[4], plain[5], plain[6], plain[7]});
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            if (rows[y - 1][x - 1] == '*') layer(x, y) = cReachable;
+    return layer;
+}
+
+inline std::string LayerRows(const TBoard& layer) {
+    std::string out;
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            const int32_t c = layer(x, y);
+            out += c == cReachable  ? '*'
+                   : c == cEmpty    ? '.'
+                   : c == cComputer ? '1'
+                   : c == cHuman    ? '2'
+                                    : '?';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
 // The goal squares of an arrangement: each side's start squares belong to the other side.
 inline TBoard GoalMapOf(const TRows& start) {
     TBoard g = BoardFromRows(start);

@@ -1,0 +1,71 @@
+// The computer's turn must not touch the heap: count every allocation while it runs.
+
+#include "ai/ClockRandom.h"
+#include "ai/ComputerTurn.h"
+
+#include "ai/AiSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> Allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++Allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+const TRows MiddleGame = {"..1.....", "1..1.2..", ".1.12...", "..2.1.1.",
+                          "1..2.2..", "..1.2...", "...2..2.", "....2..2"};
+
+TEST(ComputerTurn, AllocatesNothing) {
+    struct {
+        const char* what;
+        TRows board, start;
+    } const Positions[] = {{"square start", SquareStart, SquareStart},
+                           {"triangle start", TriangleStart, TriangleStart},
+                           {"middle game", MiddleGame, TriangleStart}};
+    for (const auto& p : Positions) {
+        const TGameModel game = GameOf(p.board, p.start);
+        auto context = std::make_unique<TSearchContext>();
+        TClockRandom random;
+        TMoveRec best;
+
+        // The counter must see an allocation, or a zero below proves nothing.
+        const long probe = Allocations;
+        ::operator delete(::operator new(8)); // a call, unlike a new-expression, is not elided
+        ASSERT_EQ(Allocations - probe, 1);
+
+        const long before = Allocations;
+        const bool moved = ChooseComputerMove(game, *context, random, best);
+        const long during = Allocations - before;
+        EXPECT_TRUE(moved) << p.what;
+        EXPECT_EQ(during, 0) << p.what;
+        EXPECT_GT(context->NodeCount, 1000u) << p.what;
+    }
+}
+
+} // namespace
