@@ -1,3 +1,60 @@
 #include "ui/Unit3.h"
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {}
+#include "ui/DialogLook.h"
+#include "ui/pictures/Textures.h"
+#include "ui/vcl/Image.h"
+
+#include <QLabel>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace {
+
+struct TCreditLine {
+    const char16_t* Text;
+    int Top;
+    int Pixels; // character height
+};
+
+constexpr std::array<TCreditLine, 6> CreditLines{{
+    {u"Товра2000", 24, 16},
+    {u"Настольная игра на доске 8 × 8", 40, 16},
+    {u"Человек против компьютера", 72, 16},
+    {u"Версия 1.0", 96, 16},
+    {u"© 2026 Разработчики Товра2000", 128, 13},
+    {u"Написана на C++ с библиотекой Qt", 144, 13},
+}};
+
+} // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+    FixDialogFrame(this, QStringLiteral("Автор"), 377, 198);
+
+    Image1 = new TImage(this);
+    Image1->setGeometry(rect());
+    Image1->SetStretch(true);
+    Image1->SetPicture(MarbleTexture(devicePixelRatioF()));
+
+    // Made after the picture, so they lie on it; a label paints no background of its own.
+    for (std::size_t i = 0; i < CreditLines.size(); ++i) {
+        const TCreditLine& line = CreditLines[i];
+        QLabel* label = new QLabel(QString::fromUtf16(line.Text), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(DialogFont(line.Pixels, true, QFont::Serif));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setGeometry(0, line.Top, width(), label->sizeHint().height());
+        Credits[i] = label;
+    }
+
+    SpeedButton1 = FlatButton(this, QStringLiteral("ОК"), QRect(168, 168, 41, 22));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
+}
+
+void TForm3::SpeedButton1Click() {
+    close();
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) CentreOnScreen(this);
+}

@@ -1,10 +1,25 @@
 #pragma once
-// The author box window.
+// The author box: who made the program, over a marble background.
 
 #include <QDialog>
 
+#include <array>
+
+class QLabel;
+class QToolButton;
+class TImage;
+
 class TForm3 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    TImage* Image1 = nullptr;         // the background, stretched over the whole window
+    std::array<QLabel*, 6> Credits{}; // the lines of credits, top to bottom
+    QToolButton* SpeedButton1 = nullptr;
+
+    void SpeedButton1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };

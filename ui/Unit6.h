@@ -1,10 +1,28 @@
 #pragma once
-// The rules window window.
+// The rules window: how the game is played, in a few sentences.
 
 #include <QDialog>
 
+class QLabel;
+class QToolButton;
+
 class TForm6 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm6(QWidget* parent = nullptr);
+
+    QLabel* Label2 = nullptr; // the title
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+
+    void SpeedButton1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };
