@@ -3,8 +3,48 @@
 
 #include "ai/SearchContext.h"
 
+#include <cassert>
+
+namespace MoveGenDetail {
+
+// Offsets in the column-major cell array.
+inline constexpr int Right = 10, Left = -10, Down = 1, Up = -1;
+
+// A piece of either side to jump over: the -1 marks and the border do not count. The landing
+// is read only after the jumped square has proved to hold a piece, which lies inside the
+// playing area, so nothing beyond the border cells is ever read.
+inline bool CanJump(const int32_t* L, int at, int dir) {
+    return L[at + dir] > 0 && L[at + dir] != cBorder && L[at + 2 * dir] == cEmpty;
+}
+
+// Marks a landing and jumps on from it.
+void Land(int32_t* L, int at);
+
+} // namespace MoveGenDetail
+
 // Marks with cReachable every square the piece on (x, y) reaches by a step or a chain of
 // jumps, on SearchLayers[LayerIndex]. The caller copies SearchBoard into that layer, sets
 // LayerIndex and sets FirstExpansion to 1 before the first call for a piece; the marks are
-// then read back x outer, y inner. Writes only that layer and FirstExpansion.
-void MarkReachable(TSearchContext& Context, int x, int y);
+// then read back x outer, y inner. Writes only that layer and FirstExpansion. Inline: the
+// search calls it for every piece of every inner node.
+inline void MarkReachable(TSearchContext& Context, int x, int y) {
+    using namespace MoveGenDetail;
+    assert(Context.LayerIndex >= 0 && Context.LayerIndex < MaxSearchLayers);
+    assert(IsPlayingSquare(x, y));
+    int32_t* L = Context.SearchLayers[Context.LayerIndex].Cells.data();
+    const int at = TBoard::Index(x, y);
+    if (Context.FirstExpansion == 0) {
+        Land(L, at);
+        return;
+    }
+    Context.FirstExpansion = 0;
+    // The piece's own square keeps its code; steps first, then the jumps from it.
+    if (L[at + Right] == cEmpty) L[at + Right] = cReachable;
+    if (L[at + Left] == cEmpty) L[at + Left] = cReachable;
+    if (L[at + Down] == cEmpty) L[at + Down] = cReachable;
+    if (L[at + Up] == cEmpty) L[at + Up] = cReachable;
+    if (CanJump(L, at, Down)) Land(L, at + 2 * Down);
+    if (CanJump(L, at, Up)) Land(L, at + 2 * Up);
+    if (CanJump(L, at, Right)) Land(L, at + 2 * Right);
+    if (CanJump(L, at, Left)) Land(L, at + 2 * Left);
+}

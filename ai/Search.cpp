@@ -1,13 +1,77 @@
 #include "ai/Search.h"
 
-#include "ai/Evaluation.h"
+#include "ai/BitEvaluation.h"
 #include "ai/MoveGen.h"
 
+#include <bit>
 #include <cassert>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The board stays the one truth for move generation (copied into the layer for every piece,
+// as MarkReachable expects); the evaluation runs on bit sets kept in step with it. Leaves,
+// the bulk of the nodes, are scored from the bit sets alone without touching the board.
 
 namespace {
 
 constexpr int32_t NoMoveScore = 30000;
+
+// Squares in column order, bit (x - 1) * 8 + (y - 1): counting up is the move loops' order.
+constexpr int ColBit(int x, int y) {
+    return (x - 1) * 8 + (y - 1);
+}
+constexpr int CellOfColBit(int c) {
+    return (c / 8 + 1) * 10 + c % 8 + 1;
+}
+constexpr int RowBitOfColBit(int c) {
+    return (c % 8) * 8 + c / 8;
+}
+
+struct TSearchState {
+    const TEvalTables& Tables;
+    TPieceBits Pieces;
+    uint64_t ComputerCols = 0; // the same pieces in column order
+    uint64_t HumanCols = 0;
+};
+
+// The layer copy of every expansion: plain vector moves beat the string copy the compiler
+// picks for 400 bytes.
+inline void CopyBoard(TBoard& to, const TBoard& from) {
+#if defined(__SSE2__)
+    static_assert(sizeof(TBoard) % sizeof(__m128i) == 0);
+    auto* d = reinterpret_cast<__m128i*>(to.Cells.data());
+    const auto* s = reinterpret_cast<const __m128i*>(from.Cells.data());
+    for (size_t i = 0; i < sizeof(TBoard) / sizeof(__m128i); ++i)
+        _mm_storeu_si128(d + i, _mm_loadu_si128(s + i));
+#else
+    to = from;
+#endif
+}
+
+// The destinations MarkReachable left on a layer, in column order.
+uint64_t ReachableCols(const TBoard& layer) {
+    uint64_t mask = 0;
+    const int32_t* cells = layer.Cells.data();
+#if defined(__SSE2__)
+    const __m128i reachable = _mm_set1_epi32(cReachable);
+    for (int x = 1; x <= 8; ++x) {
+        const int32_t* column = cells + x * 10 + 1;
+        const __m128i a =
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(column)), reachable);
+        const __m128i b = _mm_cmpeq_epi32(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 4)), reachable);
+        const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_setzero_si128());
+        mask |= static_cast<uint64_t>(_mm_movemask_epi8(bytes) & 0xFF) << ((x - 1) * 8);
+    }
+#else
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (cells[x * 10 + y] == cReachable) mask |= uint64_t{1} << ColBit(x, y);
+#endif
+    return mask;
+}
 
 // Side 1 maximises, side 2 minimises; both prefer the line that ends sooner.
 inline bool Better(int Side, TSearchResult child, TSearchResult best) {
@@ -15,43 +79,102 @@ inline bool Better(int Side, TSearchResult child, TSearchResult best) {
     return Side == cComputer ? child.Score > best.Score : child.Score < best.Score;
 }
 
-} // namespace
-
-void SearchPosition(TSearchContext& Context, int Depth, int Side, TSearchResult& out) {
-    assert(Depth >= 1 && (Side == cComputer || Side == cHuman));
-    assert(Context.SearchDepth <= MaxSearchLayers);
+void Search(TSearchContext& Context, TSearchState& S, int Depth, int Side, TSearchResult& out) {
     ++Context.NodeCount;
-
-    const TEvaluation e = Evaluate(Context.SearchBoard, Context.GoalMap, Context.Level);
+    const TEvaluation e = EvaluateBits(S.Tables, S.Pieces);
     if (Depth >= Context.SearchDepth || e.AllComputerHome || e.AllHumanHome) {
         out = {e.Score, Depth};
         return;
     }
 
     TSearchResult best{Side == cHuman ? NoMoveScore : -NoMoveScore, Depth};
-    TBoard& board = Context.SearchBoard;
+    int32_t* board = Context.SearchBoard.Cells.data();
     TBoard& layer = Context.SearchLayers[Depth];
-    const int32_t opponent = 3 - Side;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            if (board(x, y) != Side) continue;
-            layer = board;
-            Context.LayerIndex = Depth;
-            Context.FirstExpansion = 1;
-            MarkReachable(Context, x, y);
-            for (int tx = 1; tx <= 8; ++tx) {
-                for (int ty = 1; ty <= 8; ++ty) {
-                    if (layer(tx, ty) != cReachable) continue;
-                    board(x, y) = cEmpty;
-                    board(tx, ty) = Side;
-                    TSearchResult child;
-                    SearchPosition(Context, Depth + 1, opponent, child);
-                    board(tx, ty) = cEmpty;
-                    board(x, y) = Side;
-                    if (Better(Side, child, best)) best = child;
+    const bool childrenAreLeaves = Depth + 1 >= Context.SearchDepth;
+    const int opponent = 3 - Side;
+    TPieceBits& P = S.Pieces;
+    const TEvalTables& T = S.Tables;
+
+    for (uint64_t pieces = Side == cComputer ? S.ComputerCols : S.HumanCols; pieces;
+         pieces &= pieces - 1) {
+        const int from = std::countr_zero(pieces);
+        const int fromCell = CellOfColBit(from);
+        const uint64_t fromRow = uint64_t{1} << RowBitOfColBit(from);
+        CopyBoard(layer, Context.SearchBoard);
+        Context.LayerIndex = Depth;
+        Context.FirstExpansion = 1;
+        MarkReachable(Context, from / 8 + 1, from % 8 + 1);
+
+        for (uint64_t targets = ReachableCols(layer); targets; targets &= targets - 1) {
+            const int to = std::countr_zero(targets);
+            const int toRowBit = RowBitOfColBit(to);
+            const uint64_t moveRows = fromRow | (uint64_t{1} << toRowBit);
+            TSearchResult child;
+            if (Side == cComputer) {
+                const int32_t distance =
+                    P.ComputerDistance - T.Distance[RowBitOfColBit(from)] + T.Distance[toRowBit];
+                if (childrenAreLeaves) {
+                    ++Context.NodeCount;
+                    child = {EvaluateBits(T, P.Computer ^ moveRows, P.Human, distance, P.HumanTerm)
+                                 .Score,
+                             Depth + 1};
+                } else {
+                    const TPieceBits saved = P;
+                    P.Computer ^= moveRows;
+                    P.ComputerDistance = distance;
+                    S.ComputerCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    board[fromCell] = cEmpty;
+                    board[CellOfColBit(to)] = cComputer;
+                    Search(Context, S, Depth + 1, opponent, child);
+                    board[CellOfColBit(to)] = cEmpty;
+                    board[fromCell] = cComputer;
+                    S.ComputerCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    P = saved;
+                }
+            } else {
+                // x + y of a square is the same in both bit orders' terms: column + row.
+                const int32_t term = T.Level == lvNormal
+                                         ? P.HumanTerm - (from / 8 + from % 8) + (to / 8 + to % 8)
+                                         : P.HumanTerm;
+                if (childrenAreLeaves) {
+                    ++Context.NodeCount;
+                    child = {
+                        EvaluateBits(T, P.Computer, P.Human ^ moveRows, P.ComputerDistance, term)
+                            .Score,
+                        Depth + 1};
+                } else {
+                    const TPieceBits saved = P;
+                    P.Human ^= moveRows;
+                    P.HumanTerm = term;
+                    S.HumanCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    board[fromCell] = cEmpty;
+                    board[CellOfColBit(to)] = cHuman;
+                    Search(Context, S, Depth + 1, opponent, child);
+                    board[CellOfColBit(to)] = cEmpty;
+                    board[fromCell] = cHuman;
+                    S.HumanCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    P = saved;
                 }
             }
+            if (Better(Side, child, best)) best = child;
         }
     }
     out = best;
+}
+
+} // namespace
+
+void SearchPosition(TSearchContext& Context, int Depth, int Side, TSearchResult& out) {
+    assert(Depth >= 1 && (Side == cComputer || Side == cHuman));
+    assert(Context.SearchDepth <= MaxSearchLayers);
+    const TEvalTables tables(Context.GoalMap, Context.Level);
+    TSearchState state{tables, TPieceBits(Context.SearchBoard, tables)};
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (Context.SearchBoard(x, y) == cComputer)
+                state.ComputerCols |= uint64_t{1} << ColBit(x, y);
+            if (Context.SearchBoard(x, y) == cHuman) state.HumanCols |= uint64_t{1} << ColBit(x, y);
+        }
+    }
+    Search(Context, state, Depth, Side, out);
 }

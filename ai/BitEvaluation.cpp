@@ -1,0 +1,43 @@
+#include "ai/BitEvaluation.h"
+
+TEvalTables::TEvalTables(const TBoard& GoalMap, int32_t level) : Level(level) {
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            const int s = RowBit(x, y);
+            const uint64_t bit = uint64_t{1} << s;
+            if (GoalMap(x, y) == cComputer) ComputerGoal |= bit;
+            if (GoalMap(x, y) == cHuman) StartArea |= bit;
+            if (x <= 4 && y <= 4) Corner |= bit;
+            const int diff = x > y ? x - y : y - x;
+            Distance[s] = static_cast<int8_t>(x + y + 4 - diff / 2);
+            // Beyond the edge the neighbour is border, neither empty nor an own piece, so a
+            // goal mark there could add nothing.
+            uint8_t kind = 0;
+            if (x < 8 && GoalMap(x + 1, y) == cComputer) {
+                kind |= GoalRight;
+                if (GoalMap(x + 2, y) == cComputer) kind |= JumpInRight;
+            }
+            if (y < 8 && GoalMap(x, y + 1) == cComputer) {
+                kind |= GoalBelow;
+                if (GoalMap(x, y + 2) == cComputer) kind |= JumpInBelow;
+            }
+            BonusKind[s] = kind;
+            if (kind) BonusSquares |= bit;
+        }
+    }
+}
+
+TPieceBits::TPieceBits(const TBoard& Board, const TEvalTables& T) {
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) {
+            const int s = RowBit(x, y);
+            if (Board(x, y) == cComputer) {
+                Computer |= uint64_t{1} << s;
+                ComputerDistance += T.Distance[s];
+            } else if (Board(x, y) == cHuman) {
+                Human |= uint64_t{1} << s;
+                if (T.Level == lvNormal) HumanTerm += x + y - 18;
+            }
+        }
+    }
+}

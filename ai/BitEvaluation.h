@@ -1,0 +1,96 @@
+#pragma once
+// The evaluation of Evaluation.h on bit sets, for the inner loop of the search. Gives the
+// same score and flags as Evaluate for every board of 0, 1, 2 and the border's 9.
+//
+// Squares are bits in row order, bit (y - 1) * 8 + (x - 1), so counting up from bit 0 is the
+// evaluation's own scan order: row by row, left to right.
+
+#include "ai/Evaluation.h"
+
+#include <bit>
+#include <cstdint>
+
+inline constexpr int RowBit(int x, int y) {
+    return (y - 1) * 8 + (x - 1);
+}
+
+struct TEvalTables {
+    uint64_t ComputerGoal = 0; // GoalMap 1
+    uint64_t StartArea = 0;    // GoalMap 2
+    uint64_t Corner = 0;       // x <= 4 and y <= 4
+    uint64_t BonusSquares = 0; // a GoalMap 1 square to the right or below
+    int8_t Distance[64] = {};  // x + y + 4 - |x - y| div 2
+    uint8_t BonusKind[64] = {};
+    int32_t Level = lvNormal;
+
+    // BonusKind bits.
+    static constexpr uint8_t GoalRight = 1, JumpInRight = 2, GoalBelow = 4, JumpInBelow = 8;
+
+    TEvalTables(const TBoard& GoalMap, int32_t Level);
+};
+
+// The pieces of both sides with the sums the evaluation adds up.
+struct TPieceBits {
+    uint64_t Computer = 0;
+    uint64_t Human = 0;
+    int32_t ComputerDistance = 0; // sum of Distance over the computer's pieces
+    int32_t HumanTerm = 0;        // sum of x + y - 18 over the human's pieces on Level 1
+
+    TPieceBits(const TBoard& Board, const TEvalTables& Tables);
+};
+
+namespace BitEvaluationDetail {
+
+// NeighbourBonus of a computer piece on bit s: only right and lower neighbours count.
+[[gnu::always_inline]] inline int32_t Bonus(const TEvalTables& T, int s, uint64_t computer,
+                                            uint64_t occupied) {
+    const uint8_t kind = T.BonusKind[s];
+    int32_t bonus = 0;
+    bool jumpIn = false;
+    if (kind & TEvalTables::GoalRight) {
+        const bool piece = (occupied >> (s + 1)) & 1;
+        jumpIn = piece && (kind & TEvalTables::JumpInRight);
+        bonus += !piece ? 3 : ((computer >> (s + 1)) & 1) ? 1 : 0;
+    }
+    if (kind & TEvalTables::GoalBelow) {
+        const bool piece = (occupied >> (s + 8)) & 1;
+        jumpIn = jumpIn || (piece && (kind & TEvalTables::JumpInBelow));
+        bonus += !piece ? 3 : ((computer >> (s + 8)) & 1) ? 1 : 0;
+    }
+    return bonus + (jumpIn ? 1 : 0);
+}
+
+} // namespace BitEvaluationDetail
+
+// Inlined into the search's leaf loop, where it runs once per leaf.
+[[gnu::always_inline]] inline TEvaluation EvaluateBits(const TEvalTables& T, uint64_t computer,
+                                                       uint64_t human, int32_t computerDistance,
+                                                       int32_t humanTerm) {
+    TEvaluation e;
+    // The first computer piece on its start area ends both bonuses for the pieces after it.
+    uint64_t early = computer;
+    if (const uint64_t seen = computer & T.StartArea) {
+        const int first = std::countr_zero(seen);
+        early = first == 63 ? computer : computer & ((uint64_t{2} << first) - 1);
+    }
+    // Home pieces before it earn 24 instead of their distance.
+    int32_t score = computerDistance + humanTerm;
+    for (uint64_t home = early & T.ComputerGoal; home; home &= home - 1)
+        score += 24 - T.Distance[std::countr_zero(home)];
+    const uint64_t occupied = computer | human;
+    for (uint64_t b = early & ~T.ComputerGoal & T.BonusSquares; b; b &= b - 1)
+        score += BitEvaluationDetail::Bonus(T, std::countr_zero(b), computer, occupied);
+
+    e.AllComputerHome = (computer & ~T.ComputerGoal) == 0;
+    e.AllHumanHome = (human & ~T.StartArea) == 0;
+    e.ComputerInCorner = (computer & T.Corner) != 0;
+    if (e.AllComputerHome) score += 10000;
+    if (e.AllHumanHome) score -= 10000;
+    if (e.ComputerInCorner) score -= 20;
+    e.Score = score;
+    return e;
+}
+
+inline TEvaluation EvaluateBits(const TEvalTables& T, const TPieceBits& P) {
+    return EvaluateBits(T, P.Computer, P.Human, P.ComputerDistance, P.HumanTerm);
+}
