@@ -79,12 +79,12 @@ THighScoreTable DecodeHighScoreTable(const THighScoreBytes& Bytes) {
 }
 
 std::size_t HighScoreIndex(int32_t Arrangement, int Place) {
-    assert((Arrangement == 0 || Arrangement == 1) && Place >= 1 && Place <= 3);
+    assert((Arrangement == arSquare || Arrangement == arTriangle) && Place >= 1 && Place <= 3);
     return static_cast<std::size_t>(Arrangement * 3 + Place - 1);
 }
 
 int HighScorePlace(const THighScoreTable& Table, int32_t MoveCount, int32_t Arrangement) {
-    if (Arrangement != 0 && Arrangement != 1) return 0;
+    if (Arrangement != arSquare && Arrangement != arTriangle) return 0;
     for (int place = 1; place <= 3; ++place)
         if (Table[HighScoreIndex(Arrangement, place)].Moves > MoveCount) return place;
     return 0;
@@ -101,8 +101,8 @@ void EnterHighScore(THighScoreTable& Table, int32_t Arrangement, int Place,
 TBestGamesTexts BestGamesTexts(const THighScoreTable& Table) {
     TBestGamesTexts t;
     for (int row = 1; row <= 3; ++row) {
-        const THighScoreRec& triangle = Table[HighScoreIndex(1, row)];
-        const THighScoreRec& square = Table[HighScoreIndex(0, row)];
+        const THighScoreRec& triangle = Table[HighScoreIndex(arTriangle, row)];
+        const THighScoreRec& square = Table[HighScoreIndex(arSquare, row)];
         const std::string digit = std::to_string(row) + " - ";
         t.TriangleNames[row - 1] = digit + triangle.Name();
         t.TriangleMoves[row - 1] = MovesText(triangle.Moves);

@@ -3,6 +3,8 @@
 // In memory an entry keeps the whole 16-byte shape with the name plain; on disk the name's
 // bytes are shifted down by NameShift.
 
+#include "game/Board.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

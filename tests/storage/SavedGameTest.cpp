@@ -1,0 +1,123 @@
+#include "storage/SavedGame.h"
+
+#include "StorageSupport.h"
+
+#include "SampleGame.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+int32_t IntAt(const TSavedGameBytes& b, std::size_t offset) {
+    return static_cast<int32_t>(uint32_t(b[offset]) | uint32_t(b[offset + 1]) << 8 |
+                                uint32_t(b[offset + 2]) << 16 | uint32_t(b[offset + 3]) << 24);
+}
+
+TEST(SavedGameBytes, FieldsStandAtTheirOffsetsLittleEndian) {
+    TSavedGame s = SampleGame();
+    s.LastComputerMove = {.FromX = 1, .ToX = 2, .FromY = 3, .ToY = 4};
+    s.LastHumanMove = {.FromX = 5, .ToX = 6, .FromY = 7, .ToY = 8};
+    s.FirstMover = fmComputer;
+    s.Level = lvEasy;
+    const TSavedGameBytes b = EncodeSavedGame(s);
+
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + 832, b.begin() + 836),
+              (std::vector<uint8_t>{0x11, 0x00, 0x00, 0x00}));
+    const std::map<std::size_t, int32_t> expected = {
+        {0, cBorder},              // Board(0, 0)
+        {4 * 11, cComputer},       // Board(1, 1)
+        {4 * 14, cEmpty},          // Board(1, 4): the computer left it
+        {4 * 15, cComputer},       // Board(1, 5)
+        {4 * 84, cHuman},          // Board(8, 4)
+        {4 * 99, cBorder},         // Board(9, 9)
+        {400 + 4 * 11, cHuman},    // GoalMap(1, 1)
+        {400 + 4 * 88, cComputer}, // GoalMap(8, 8)
+        {800, 1},
+        {804, 2},
+        {808, 3},
+        {812, 4}, // LastComputerMove
+        {816, 5},
+        {820, 6},
+        {824, 7},
+        {828, 8}, // LastHumanMove
+        {832, 17},
+        {836, fmComputer},
+        {840, lvEasy},
+        {844, arTriangle},
+    };
+    for (const auto& [offset, value] : expected) EXPECT_EQ(IntAt(b, offset), value) << offset;
+}
+
+TEST(SavedGameBytes, DecodeInvertsEncodeForEveryField) {
+    TSavedGame s = SampleGame();
+    s.Board(3, 3) = -2;           // sign bits survive
+    s.GoalMap(4, 4) = 0x12345678; // all four bytes in order
+    s.LastHumanMove = {.FromX = 0, .ToX = -7, .FromY = 1000, .ToY = 3};
+    s.MoveCount = 999;
+    s.FirstMover = fmComputer;
+    s.Level = lvEasy;
+    s.Arrangement = arSquare;
+    EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(s)), s);
+}
+
+TEST(SavedGameModel, CopiesExactlyTheSavedFieldsBothWays) {
+    const TSavedGame s = SampleGame();
+    TGameModel g;
+    g.GameState = gsHumanTarget;
+    g.CurrentMove = {.FromX = 8, .ToX = 7, .FromY = 8, .ToY = 8};
+    g.SearchDepth = 3;
+    CopySavedGameInto(s, g);
+
+    EXPECT_EQ(SavedGameOf(g), s);
+    EXPECT_EQ(g.GameState, gsHumanTarget); // the load itself decides the state
+    EXPECT_EQ(g.CurrentMove, (TMoveRec{.FromX = 8, .ToX = 7, .FromY = 8, .ToY = 8}));
+}
+
+class TViewLog : public IGameView {
+  public:
+    std::map<std::pair<int, int>, TTemplate> Pictures;
+    bool ResultHidden = false;
+    int Save = -1, Undo = -1, Timer1 = -1; // -1: never set
+    void ShowPicture(int x, int y, TTemplate p) override { Pictures[{x, y}] = p; }
+    void HideResult() override { ResultHidden = true; }
+    void SetSaveEnabled(bool e) override { Save = e; }
+    void SetUndoEnabled(bool e) override { Undo = e; }
+    void SetTimer1Enabled(bool e) override { Timer1 = e; }
+};
+
+TEST(ApplyLoadedGame, TakesTheRecordRepaintsAndGivesTheHumanTheMove) {
+    TGameModel g;
+    g.GameState = gsGameOver;
+    TViewLog view;
+    ApplyLoadedGame(SampleGame(), g, view);
+
+    EXPECT_EQ(SavedGameOf(g), SampleGame());
+    EXPECT_EQ(g.GameState, gsHumanPick);
+    EXPECT_TRUE(view.ResultHidden);
+    EXPECT_EQ(view.Save, 1);
+    EXPECT_EQ(view.Timer1, -1);
+    ASSERT_EQ(view.Pictures.size(), 64u);
+    EXPECT_EQ((view.Pictures[{1, 5}]), TTemplate::Image5);
+    EXPECT_EQ((view.Pictures[{1, 4}]), TTemplate::Image6);
+    EXPECT_EQ((view.Pictures[{8, 4}]), TTemplate::Image8);
+}
+
+TEST(ApplyLoadedGame, OffersUndoOnlyWhenBothMovesArePresent) {
+    struct Case {
+        int32_t humanFromX, computerFromX;
+        int undo;
+    };
+    for (const Case c : {Case{8, 1, 1}, Case{0, 1, 0}, Case{8, 0, 0}, Case{0, 0, 0}}) {
+        TSavedGame s = SampleGame();
+        s.LastHumanMove.FromX = c.humanFromX;
+        s.LastComputerMove.FromX = c.computerFromX;
+        TGameModel g;
+        TViewLog view;
+        ApplyLoadedGame(s, g, view);
+        EXPECT_EQ(view.Undo, c.undo) << c.humanFromX << " " << c.computerFromX;
+    }
+}
+
+} // namespace
