@@ -12,10 +12,6 @@
 namespace {
 
 // The heaviest computer turn tovra_find_heaviest found in seeded random play.
-// Seeded random play from the triangle, game 533, ply 62.
-const TRows HeaviestMiddleGame = {"........", "..1.11..", "..11....", "..1.2.2.",
-                                  ".2.1.1..", "...1..21", "....2.2.", ".22.2.2."};
-
 void Turn(benchmark::State& state, const TRows& rows, const TRows& start) {
     const TGameModel game = GameOf(rows, start);
     auto context = std::make_unique<TSearchContext>();
@@ -27,9 +23,9 @@ void Turn(benchmark::State& state, const TRows& rows, const TRows& start) {
     }
     const double nodes = static_cast<double>(context->NodeCount);
     state.counters["nodes"] = nodes;
-    state.counters["ns_per_node"] =
-        benchmark::Counter(nodes * static_cast<double>(state.iterations()) * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Time per node: the inverse of nodes per second.
+    state.counters["per_node"] = benchmark::Counter(
+        nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void SquareOpening(benchmark::State& state) {

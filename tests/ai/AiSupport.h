@@ -46,6 +46,11 @@ inline std::string LayerRows(const TBoard& layer) {
     return out;
 }
 
+// The heaviest computer turn that seeded random play from the triangle reached (game 533, ply
+// 62 of bench/FindHeaviest): 154,215 calls of the search.
+inline const TRows HeaviestMiddleGame = {"........", "..1.11..", "..11....", "..1.2.2.",
+                                         ".2.1.1..", "...1..21", "....2.2.", ".22.2.2."};
+
 // The goal squares of an arrangement: each side's start squares belong to the other side.
 inline TBoard GoalMapOf(const TRows& start) {
     TBoard g = BoardFromRows(start);

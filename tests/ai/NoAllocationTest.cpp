@@ -38,16 +38,13 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-const TRows MiddleGame = {"..1.....", "1..1.2..", ".1.12...", "..2.1.1.",
-                          "1..2.2..", "..1.2...", "...2..2.", "....2..2"};
-
 TEST(ComputerTurn, AllocatesNothing) {
     struct {
         const char* what;
         TRows board, start;
     } const Positions[] = {{"square start", SquareStart, SquareStart},
                            {"triangle start", TriangleStart, TriangleStart},
-                           {"middle game", MiddleGame, TriangleStart}};
+                           {"middle game", HeaviestMiddleGame, TriangleStart}};
     for (const auto& p : Positions) {
         const TGameModel game = GameOf(p.board, p.start);
         auto context = std::make_unique<TSearchContext>();
