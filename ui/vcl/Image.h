@@ -6,7 +6,7 @@
 
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TImage(QWidget* parent = nullptr);
 
     // Assigning copies the picture (implicitly shared, so it is cheap).
@@ -28,15 +28,15 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 
-signals:
+  signals:
     void Click(TImage* sender);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Refresh();
     QSize LogicalSize() const;
 

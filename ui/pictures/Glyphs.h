@@ -1,0 +1,22 @@
+#pragma once
+// The 16 x 16 pictures of the main menu's items.
+
+#include <QIcon>
+
+namespace Pictures {
+
+enum class TGlyph {
+    OpenFolder, // open a saved game
+    Diskette,   // save
+    LightBulb,  // new game
+    SheetHash,  // settings
+    UndoArrow,  // undo
+    CrossBox,   // exit
+    RulesBook,  // rules
+    WritingHand // author
+};
+
+QImage Glyph(TGlyph glyph, qreal dpr);
+QIcon GlyphIcon(TGlyph glyph, qreal dpr);
+
+} // namespace Pictures

@@ -1,0 +1,175 @@
+#include "ui/pictures/Pictures.h"
+
+#include "ui/pictures/Canvas.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cassert>
+
+namespace Pictures {
+
+namespace {
+
+struct TShades {
+    QColor highlight, light, base, dark;
+};
+
+const TShades Olive{QColor(250, 250, 200), QColor(205, 205, 95), QColor(140, 140, 30),
+                    QColor(58, 58, 8)};
+const TShades Green{QColor(220, 255, 220), QColor(95, 215, 95), QColor(30, 150, 30),
+                    QColor(8, 62, 8)};
+
+// A raised square: a soft diagonal sheen, a lit top-left edge and a shaded bottom-right one.
+QImage Tile(QColor base, qreal dpr) {
+    constexpr int w = 49, h = 48;
+    QImage image = Canvas(w, h, dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sheen(0, 0, w, h);
+    sheen.setColorAt(0, base.lighter(112));
+    sheen.setColorAt(1, base.darker(108));
+    p.fillRect(QRectF(0, 0, w, h), sheen);
+    p.setPen(Qt::NoPen);
+    p.setBrush(base.lighter(135));
+    p.drawPolygon(QPolygonF({{0, 0}, {w, 0}, {w - 1.5, 1.5}, {1.5, 1.5}, {1.5, h - 1.5}, {0, h}}));
+    p.setBrush(base.darker(140));
+    p.drawPolygon(
+        QPolygonF({{w, h}, {0, h}, {1.5, h - 1.5}, {w - 1.5, h - 1.5}, {w - 1.5, 1.5}, {w, 0}}));
+    return image;
+}
+
+// A shaded sphere lit from the upper left, centred in a size x size picture on black.
+QImage Ball(int size, qreal diameter, const TShades& shades, qreal dpr) {
+    QImage image = Canvas(size, size, dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(size / 2.0, size / 2.0);
+    const qreal r = diameter / 2;
+    QRadialGradient light(centre, r, centre + QPointF(-r * 0.38, -r * 0.42));
+    light.setColorAt(0.0, shades.highlight);
+    light.setColorAt(0.22, shades.light);
+    light.setColorAt(0.7, shades.base);
+    light.setColorAt(1.0, shades.dark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawEllipse(centre, r, r);
+    p.end();
+    return KeyBackground(image, Qt::black);
+}
+
+} // namespace
+
+QImage DarkTile(qreal dpr) {
+    return Tile(QColor(118, 118, 122), dpr);
+}
+QImage LightTile(qreal dpr) {
+    return Tile(QColor(196, 196, 200), dpr);
+}
+
+QImage OliveBall(qreal dpr) {
+    return Ball(45, 41, Olive, dpr);
+}
+QImage GreenBall(qreal dpr) {
+    return Ball(45, 41, Green, dpr);
+}
+QImage LargeOliveBall(qreal dpr) {
+    return Ball(49, 47, Olive, dpr);
+}
+QImage LargeGreenBall(qreal dpr) {
+    return Ball(49, 47, Green, dpr);
+}
+
+QImage Empty(qreal dpr) {
+    QImage image = Canvas(50, 50, dpr);
+    image.fill(Qt::white);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage Face(TFace face, qreal dpr) {
+    constexpr int size = 34;
+    QImage image = Canvas(size, size, dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(17, 17);
+    const QColor ink(70, 45, 0);
+    QRadialGradient skin(centre, 16, QPointF(12, 11));
+    skin.setColorAt(0.0, QColor(255, 248, 170));
+    skin.setColorAt(0.45, QColor(250, 215, 30));
+    skin.setColorAt(1.0, QColor(205, 150, 0));
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(skin);
+    p.drawEllipse(centre, 15.8, 15.8);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(12, 13), 1.9, 2.6);
+    p.drawEllipse(QPointF(22, 13), 1.9, 2.6);
+
+    QPainterPath mouth;
+    switch (face) {
+    case TFace::Smiling:
+        mouth.moveTo(10, 20);
+        mouth.quadTo(17, 28.5, 24, 20);
+        break;
+    case TFace::Sad:
+        mouth.moveTo(10.5, 26);
+        mouth.quadTo(17, 19, 23.5, 26);
+        break;
+    case TFace::Neutral:
+        mouth.moveTo(11, 23);
+        mouth.lineTo(23, 23);
+        break;
+    }
+    p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mouth);
+    p.end();
+    return KeyBackground(image, Qt::white);
+}
+
+QImage ProgramIcon(int size) {
+    assert(size >= 8);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const qreal line = std::max(1.0, s / 20);
+    const qreal half = s / 2;
+    const QColor squares[2] = {QColor(16, 38, 120), QColor(10, 26, 88)};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            p.fillRect(QRectF(i * half, j * half, half, half), squares[(i + j) % 2]);
+    p.setPen(QPen(QColor(250, 215, 30), line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(line / 2, line / 2, s - line, s - line));
+    p.drawLine(QPointF(half, 0), QPointF(half, s));
+    p.drawLine(QPointF(0, half), QPointF(s, half));
+
+    auto ball = [&](QPointF centre, const TShades& shades) {
+        const qreal r = half * 0.36;
+        QRadialGradient light(centre, r, centre + QPointF(-r * 0.38, -r * 0.42));
+        light.setColorAt(0.0, shades.highlight);
+        light.setColorAt(0.25, shades.light);
+        light.setColorAt(0.7, shades.base);
+        light.setColorAt(1.0, shades.dark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawEllipse(centre, r, r);
+    };
+    ball(QPointF(half / 2, half / 2), Olive);
+    ball(QPointF(half * 1.5, half * 1.5), Green);
+    return image;
+}
+
+QIcon ProgramIcons() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(ProgramIcon(size)));
+    return icon;
+}
+
+} // namespace Pictures

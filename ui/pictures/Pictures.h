@@ -1,0 +1,33 @@
+#pragma once
+// The game's pictures, drawn in code. Each is drawn at the given device pixel ratio so it
+// stays crisp on HiDPI screens; the sizes named are logical pixels.
+//
+// Pieces and faces are meant to be shown transparently, keyed on their bottom-left pixel:
+// their background is one opaque key colour (black around the balls, white around the
+// faces), while the antialiased rim keeps partial alpha of its own colour, so a ball blends
+// cleanly into whatever tile lies below it.
+
+#include <QIcon>
+#include <QImage>
+
+namespace Pictures {
+
+QImage DarkTile(qreal dpr);  // 49 x 48
+QImage LightTile(qreal dpr); // 49 x 48
+
+QImage OliveBall(qreal dpr);      // 45 x 45, the computer's piece at rest
+QImage GreenBall(qreal dpr);      // 45 x 45, the human's piece at rest
+QImage LargeOliveBall(qreal dpr); // 49 x 49, the computer's piece moving
+QImage LargeGreenBall(qreal dpr); // 49 x 49, the human's piece picked or moving
+
+QImage Empty(qreal dpr); // 50 x 50 plain white: shown transparently it leaves the tile bare
+
+enum class TFace { Smiling, Sad, Neutral };
+QImage Face(TFace face, qreal dpr); // 34 x 34 on white
+
+// A 2 x 2 board of dark blue squares with yellow lines, an olive ball top-left and a green
+// ball bottom-right; size x size device pixels.
+QImage ProgramIcon(int size);
+QIcon ProgramIcons(); // the icon at the usual sizes from 16 to 256
+
+} // namespace Pictures

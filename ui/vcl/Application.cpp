@@ -1,0 +1,25 @@
+#include "ui/vcl/Application.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Неизвестная ошибка."));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok, activeWindow());
+    // A file name in the message must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
