@@ -1,3 +1,157 @@
 #include "ui/Unit2.h"
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {}
+#include "ui/DialogLook.h"
+#include "ui/vcl/Forms.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cassert>
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items[i], this);
+        buttons_->addButton(item, i);
+        layout->addWidget(item);
+    }
+    connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::Click);
+    connect(buttons_, &QButtonGroup::idToggled, this, &TRadioGroup::UpdateTabStop);
+    UpdateTabStop();
+}
+
+// The group is one stop for Tab, on its chosen item (the first while none is chosen); the
+// arrow keys move between the items.
+void TRadioGroup::UpdateTabStop() {
+    const int stop = std::max(ItemIndex(), 0);
+    for (int i = 0; i < Count(); ++i)
+        Item(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TRadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    assert(index >= -1 && index < Count());
+    if (index >= 0) {
+        Item(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group never unchecks its last checked button by itself.
+    buttons_->setExclusive(false);
+    for (QAbstractButton* item : buttons_->buttons()) item->setChecked(false);
+    buttons_->setExclusive(true);
+}
+
+QRadioButton* TRadioGroup::Item(int index) const {
+    return static_cast<QRadioButton*>(buttons_->button(index));
+}
+
+int TRadioGroup::Count() const {
+    return static_cast<int>(buttons_->buttons().size());
+}
+
+namespace {
+
+// A setting outside the group's items (a damaged saved game) shows as the nearest item, so
+// that OK always hands back a valid setting.
+int ShownIndex(int32_t setting, const TRadioGroup& group) {
+    return std::clamp<int32_t>(setting, 0, group.Count() - 1);
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+    FixDialogFrame(this, QStringLiteral("Параметры игры"), 312, 287);
+
+    // Created in their stacking order: the bevel lies under the groups it frames.
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+    Bevel1->setGeometry(8, 8, 217, 273);
+
+    const QFont groupFont = DialogFont(13, true);
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Расположение фишек"),
+                                  {QStringLiteral("Квадрат"), QStringLiteral("Треугольник")}, this);
+    RadioGroup1->setGeometry(24, 16, 185, 81);
+    RadioGroup3 = new TRadioGroup(QStringLiteral("Уровень сложности"),
+                                  {QStringLiteral("Лёгкий"), QStringLiteral("Нормальный")}, this);
+    RadioGroup3->setGeometry(24, 112, 185, 73);
+    RadioGroup2 = new TRadioGroup(QStringLiteral("Первый ходит"),
+                                  {QStringLiteral("Человек"), QStringLiteral("Компьютер")}, this);
+    RadioGroup2->setGeometry(24, 200, 185, 73);
+    for (TRadioGroup* group : {RadioGroup1, RadioGroup3, RadioGroup2}) group->setFont(groupFont);
+    // The defaults of the program; FormActivate replaces them before anyone sees them.
+    RadioGroup1->SetItemIndex(arTriangle);
+    RadioGroup2->SetItemIndex(fmHuman);
+    RadioGroup3->SetItemIndex(lvNormal);
+    connect(RadioGroup3, &TRadioGroup::Click, this, &TForm2::RadioGroup3Click);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("ОК"), this);
+    BitBtn1->setGeometry(232, 8, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("Отмена"), this);
+    BitBtn2->setGeometry(232, 40, 75, 25);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::reject);
+
+    Label1 = new QLabel(
+        QStringLiteral("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов."),
+        this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(232, 104, 81, 97);
+    NarrowToFit({Label1});
+
+    // The groups stand arrangement, difficulty, first mover; Tab visits the first mover
+    // before the difficulty. The chain links the items themselves: a group takes no focus.
+    QList<QWidget*> chain;
+    for (const TRadioGroup* group : {RadioGroup1, RadioGroup2, RadioGroup3})
+        for (int i = 0; i < group->Count(); ++i) chain << group->Item(i);
+    chain << BitBtn1 << BitBtn2;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm2::FormActivate() {
+    assert(game_ != nullptr && "SetGame before showing the settings");
+    RadioGroup1->SetItemIndex(ShownIndex(game_->Arrangement, *RadioGroup1));
+    RadioGroup2->SetItemIndex(ShownIndex(game_->FirstMover, *RadioGroup2));
+    if (game_->Level == lvEasy) {
+        RadioGroup3->SetItemIndex(lvEasy);
+        Label1->setVisible(true);
+    } else {
+        RadioGroup3->SetItemIndex(lvNormal);
+        Label1->setVisible(false);
+    }
+    BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm2::RadioGroup3Click() {
+    Label1->setVisible(RadioGroup3->ItemIndex() == lvEasy);
+}
+
+void TForm2::reject() {
+    done(mrCancel);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A spontaneous show is the window coming back from the task bar: keep the user's
+    // choices then.
+    if (event->spontaneous()) return;
+    CentreOnScreen(this);
+    FormActivate();
+}

@@ -1,10 +1,67 @@
 #pragma once
-// The settings dialog window.
+// The settings dialog: arrangement, who moves first, difficulty.
+
+#include "game/GameModel.h"
 
 #include <QDialog>
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// A captioned frame of mutually exclusive choices, known by the index of the chosen item.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+
+    // -1 while no item is chosen.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* Item(int index) const;
+    int Count() const;
+
+  signals:
+    // The user chose an item, by mouse or keyboard; setting ItemIndex in code is silent.
+    void Click();
+
+  private:
+    void UpdateTabStop();
+
+    QButtonGroup* buttons_;
+};
 
 class TForm2 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    // The game whose Arrangement, FirstMover and Level the dialog shows each time it opens.
+    // exec() gives mrOk from the OK button or Enter, mrCancel from any other way out; after
+    // mrOk the chosen values are the groups' ItemIndex.
+    void SetGame(const TGameModel* game) { game_ = game; }
+
+    QFrame* Bevel1 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr; // Arrangement
+    TRadioGroup* RadioGroup3 = nullptr; // Level
+    TRadioGroup* RadioGroup2 = nullptr; // FirstMover
+    QPushButton* BitBtn1 = nullptr;     // OK
+    QPushButton* BitBtn2 = nullptr;     // Cancel
+    QLabel* Label1 = nullptr;           // the easy level's note
+
+    void FormActivate();
+    void RadioGroup3Click();
+
+    // Every way of dismissing the dialog other than OK (Esc, the close box) ends here.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    const TGameModel* game_ = nullptr;
 };
