@@ -1,0 +1,131 @@
+#pragma once
+// The main window: the board view, the menu, the two timers and the one game in progress.
+// Components keep their designer names; the window tests reach them directly.
+
+#include "ai/ClockRandom.h"
+#include "ai/ComputerTurn.h"
+#include "game/GameModel.h"
+#include "game/GameView.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class TImage;
+class TTimer;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+// The other five windows, created once after the main window and kept until the end.
+struct TForms {
+    TForm2* Form2 = nullptr; // settings
+    TForm3* Form3 = nullptr; // author
+    TForm4* Form4 = nullptr; // best games
+    TForm5* Form5 = nullptr; // record name entry
+    TForm6* Form6 = nullptr; // rules
+};
+
+class TForm1 : public QMainWindow, public IGameView {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TGameModel Game;
+
+    // The board view, index (x - 1) * 8 + (y - 1); ResultImage lies above them all.
+    std::array<TImage*, 64> BackImages{};
+    std::array<TImage*, 64> PieceImages{};
+    TImage* ResultImage = nullptr;
+
+    // Hidden stores of the pictures that the board's images copy.
+    TImage* Image2 = nullptr;  // dark tile
+    TImage* Image3 = nullptr;  // light tile
+    TImage* Image4 = nullptr;  // computer's piece, enlarged
+    TImage* Image5 = nullptr;  // computer's piece
+    TImage* Image6 = nullptr;  // empty square
+    TImage* Image7 = nullptr;  // draw
+    TImage* Image8 = nullptr;  // human's piece
+    TImage* Image9 = nullptr;  // human's piece, enlarged
+    TImage* Image10 = nullptr; // the computer won
+    TImage* Image11 = nullptr; // the human won
+
+    // MainMenu1: N1 "Игра" and N2 "?" with their items; N6, N7, N13, N15, N16 are separators.
+    QMenu* N1 = nullptr;
+    QMenu* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
+    QAction* N10 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* N12 = nullptr;
+    QAction* N13 = nullptr;
+    QAction* N14 = nullptr;
+    QAction* N15 = nullptr;
+    QAction* N16 = nullptr;
+
+    TTimer* Timer1 = nullptr; // starts the computer's turn
+    TTimer* Timer2 = nullptr; // moves the shown piece one square per tick
+
+    TForms Forms;
+
+    // The tie-break draws of the computer's choice; a clock-reseeded generator unless a
+    // caller supplies its own, which must outlive the window.
+    void SetRandomDraw(IRandomDraw& random) { Random = &random; }
+
+    // Handlers.
+    void clickris(TImage* Sender);
+    void Timer1Timer();
+    void Timer2Timer();
+    void N3Click();  // new game
+    void N4Click();  // open a saved game
+    void N5Click();  // save the game
+    void N8Click();  // exit
+    void N9Click();  // settings
+    void N10Click(); // rules
+    void N11Click(); // author
+    void N12Click(); // undo
+    void N14Click(); // best games
+
+    // IGameView
+    void ShowPicture(int x, int y, TTemplate picture) override;
+    void HideResult() override;
+    void SetSaveEnabled(bool enabled) override;
+    void SetUndoEnabled(bool enabled) override;
+    void SetTimer1Enabled(bool enabled) override;
+
+    TImage* Template(TTemplate picture) const;
+    TImage* PieceImage(int x, int y) const;
+
+  protected:
+    // After a human win on the normal level: ranks the result in the high-score table.
+    virtual void UpdateHighScores();
+
+  private:
+    void FormCreate();
+    void CreateTemplates();
+    void CreateMenu();
+    void CreateBoardView();
+
+    // Play flow.
+    void PickPiece(int x, int y);
+    void ChooseDestination(int x, int y);
+    void CompleteMove(int toX, int toY);
+    void EndWith(TTemplate face);
+    void HandToComputer();
+    void HandToHuman();
+    void HandBackWithoutComputerMove();
+
+    QWidget* ClientArea = nullptr;
+    TClockRandom ClockRandom;
+    IRandomDraw* Random = &ClockRandom;
+};
