@@ -1,0 +1,138 @@
+// The application object's error box and the modal results of the dialogs.
+
+#include "ui/vcl/Application.h"
+#include "ui/vcl/Forms.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+struct TBoxSeen {
+    QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int boxes = 0;
+};
+
+// Reads every message box that opens and closes it with its OK button.
+class TBoxReader : public QObject {
+  public:
+    explicit TBoxReader(TBoxSeen& seen) : Seen(seen) {
+        Poll.setInterval(5);
+        connect(&Poll, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++Seen.boxes;
+            Seen.title = box->windowTitle();
+            Seen.text = box->text();
+            Seen.format = box->textFormat();
+            Seen.icon = box->icon();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        Poll.start();
+    }
+
+  private:
+    TBoxSeen& Seen;
+    QTimer Poll;
+};
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+  private slots:
+    // A menu command that fails shows the error box, and the program goes on.
+    void exceptionFromAHandlerShowsTheErrorBox() {
+        auto& app = static_cast<TApplication&>(*qApp);
+        app.Title = QStringLiteral("Tovra2000");
+        QMainWindow window;
+        QAction* save = window.menuBar()
+                            ->addMenu(QStringLiteral("Игра"))
+                            ->addAction(QStringLiteral("Сохранить..."));
+        save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+        int runs = 0;
+        const std::string message = "Не удалось записать файл \"<b>a&b</b>.tvr\": Нет места";
+        QObject::connect(save, &QAction::triggered, [&] {
+            ++runs;
+            throw std::runtime_error(message);
+        });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        TBoxSeen seen;
+        TBoxReader reader(seen);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(runs, 1);
+        QCOMPARE(seen.boxes, 1);
+        QCOMPARE(seen.title, QStringLiteral("Tovra2000"));
+        QCOMPARE(seen.text, QString::fromStdString(message));
+        QCOMPARE(seen.format, Qt::PlainText);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+
+        // Still alive and serving: the same command again gives a second box.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(runs, 2);
+        QCOMPARE(seen.boxes, 2);
+    }
+
+    void exceptionFromATimerShowsTheErrorBox() {
+        TBoxSeen seen;
+        TBoxReader reader(seen);
+        bool fired = false;
+        QTimer::singleShot(0, [&] {
+            fired = true;
+            throw 42;
+        });
+        QTRY_VERIFY(fired && seen.boxes == 1);
+        QVERIFY(!seen.text.isEmpty());
+    }
+
+    void modalResults() {
+        struct Case {
+            const char* what;
+            std::function<void(QDialog&)> answer;
+            int result;
+        };
+        const Case cases[] = {
+            {"accepted", [](QDialog& d) { d.accept(); }, mrOk},
+            {"rejected", [](QDialog& d) { d.reject(); }, mrCancel},
+            {"Esc", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, mrCancel},
+            {"closed by its title bar", [](QDialog& d) { d.close(); }, mrCancel},
+            {"ended with mrCancel", [](QDialog& d) { d.done(mrCancel); }, mrCancel},
+        };
+        for (const Case& c : cases) {
+            QDialog dialog;
+            QTimer poll;
+            poll.setInterval(5);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (QApplication::activeModalWidget() != &dialog) return;
+                poll.stop();
+                c.answer(dialog);
+            });
+            poll.start();
+            QVERIFY2(ShowModal(dialog) == c.result, c.what);
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ApplicationTest.moc"
