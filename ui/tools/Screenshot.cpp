@@ -12,6 +12,17 @@
 
 #include <cstdio>
 
+namespace {
+
+// The same picture on every run: every tie goes to the first candidate.
+class TFirstOfTies : public IRandomDraw {
+  public:
+    void Reseed() override {}
+    int Draw() override { return 0; }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -20,6 +31,8 @@ int main(int argc, char** argv) {
     TTimer::ManualTicks = true;
 
     TForm1 form;
+    TFirstOfTies draws;
+    form.SetRandomDraw(draws);
     form.show();
     // One move of each side into a game, then a human piece picked.
     auto click = [&](int x, int y) { form.clickris(form.PieceImage(x, y)); };
