@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     TForm5 Form5(&Form1);
     TForm6 Form6(&Form1);
     Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
+    Form2.SetGame(&Form1.Game);
 
     Form1.show();
     return Application.exec();

@@ -25,7 +25,10 @@ struct TProgram {
     TForm4 Form4{&Form1};
     TForm5 Form5{&Form1};
     TForm6 Form6{&Form1};
-    TProgram() { Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6}; }
+    TProgram() {
+        Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
+        Form2.SetGame(&Form1.Game);
+    }
 };
 
 // Puts the game into the given state the way play reaches it, with a shown move under way
