@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Checks what a user gets from an installation, as run by CTest:
+#   check-install.sh tree BUILD_DIR  installs into a temporary prefix, checks and validates the
+#                                    files, starts the installed program and stops it
+#   check-install.sh deb BUILD_DIR   builds the Debian package, checks its control fields and
+#                                    the files it unpacks to
+# CMAKE and CPACK name the tools to use (default: from PATH).
+set -euo pipefail
+
+mode=${1:?mode: tree or deb}
+build=$(cd "${2:?build folder}" && pwd)
+cmake=${CMAKE:-cmake}
+cpack=${CPACK:-cpack}
+
+app_id=org.example.tovra2000
+sizes=(16 32 48 64 128 256)
+
+tmp=$(mktemp -d)
+pid=
+cleanup() {
+    [ -z "$pid" ] || kill -KILL "$pid" 2> /dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Every file the installation consists of, relative to the prefix, sorted.
+expected_files() {
+    {
+        echo bin/tovra2000
+        echo "share/applications/$app_id.desktop"
+        echo "share/metainfo/$app_id.metainfo.xml"
+        for size in "${sizes[@]}"; do
+            echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        done
+    } | LC_ALL=C sort
+}
+
+check_file_set() {
+    local prefix=$1 actual
+    actual=$(cd "$prefix" && find . -mindepth 1 ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+    [ "$actual" = "$(expected_files)" ] ||
+        fail "files under $prefix differ from the expected set:
+$(diff <(expected_files) <(echo "$actual") || true)"
+}
+
+# A PNG file: its signature, then the header chunk holding width and height (big-endian).
+check_png() {
+    local file=$1 size=$2 bytes
+    read -r -a bytes < <(od -An -tu1 -N24 -w24 -v "$file")
+    [ "${bytes[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || fail "$file is not a PNG file"
+    [ "${bytes[*]:12:4}" = "73 72 68 82" ] || fail "$file has no PNG header chunk"
+    local width=$(((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]))
+    local height=$(((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23]))
+    [ "$width x $height" = "$size x $size" ] || fail "$file is $width x $height, not $size x $size"
+}
+
+# The value of a key of the desktop entry's main group.
+desktop_value() {
+    sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# The installed tree below prefix: the file set, the icon sizes, the two files' agreement with
+# each other, and the validators of the desktop.
+check_tree() {
+    local prefix=$1
+    check_file_set "$prefix"
+    [ -x "$prefix/bin/tovra2000" ] || fail "the program is not executable"
+
+    local desktop=$prefix/share/applications/$app_id.desktop
+    local metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+
+    [ "$(desktop_value "$desktop" Name)" = "Товра2000" ] || fail "the entry's name is wrong"
+    [ "$(desktop_value "$desktop" Categories)" = "Game;BoardGame;" ] ||
+        fail "the entry's categories are wrong"
+    [ -x "$prefix/bin/$(desktop_value "$desktop" Exec)" ] ||
+        fail "the entry starts a program that is not installed"
+    [ "$(desktop_value "$desktop" Icon)" = "$app_id" ] || fail "the entry names another icon"
+    grep -qF "<id>$app_id</id>" "$metainfo" || fail "the metainfo has another id"
+    grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo launches another desktop entry"
+    grep -qF "<screenshot type=\"default\">" "$metainfo" || fail "the metainfo has no screenshot"
+
+    local size
+    for size in "${sizes[@]}"; do
+        check_png "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size"
+    done
+}
+
+# Starts the installed program without a display, expects it up after two seconds, then ends
+# it with SIGTERM and expects it gone at once: killed by that signal or quitting normally,
+# not crashing on the way out.
+check_program_runs() {
+    local prefix=$1 log=$tmp/program.log status=0
+    mkdir -p "$tmp/home" "$tmp/runtime"
+    chmod 700 "$tmp/runtime"
+    (cd "$tmp/home" && exec env QT_QPA_PLATFORM=offscreen HOME="$tmp/home" \
+        XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" \
+        XDG_RUNTIME_DIR="$tmp/runtime" "$prefix/bin/tovra2000") > "$log" 2>&1 &
+    pid=$!
+    sleep 2
+    if ! kill -0 "$pid" 2> /dev/null; then
+        wait "$pid" || status=$?
+        pid=
+        fail "the installed program ended by itself with status $status:
+$(cat "$log")"
+    fi
+    kill -TERM "$pid"
+    local tries=0
+    while kill -0 "$pid" 2> /dev/null && [ $tries -lt 50 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    kill -0 "$pid" 2> /dev/null && fail "the program ignores SIGTERM"
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq $((128 + 15)) ] || [ "$status" -eq 0 ] || fail "the program ended with status $status:
+$(cat "$log")"
+    # Starting the program writes nothing into the installation.
+    check_file_set "$prefix"
+}
+
+# "name (>= 6.4)" or "name" as one entry of a Depends field.
+has_dependency() {
+    local depends=$1 entry=$2
+    tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ *$//' | grep -qxF "$entry"
+}
+
+check_deb() {
+    local deb=$1
+    field() { dpkg-deb -f "$deb" "$1"; }
+    [ "$(field Package)" = tovra2000 ] || fail "the package is called $(field Package)"
+    [ "$(field Section)" = games ] || fail "the package's section is $(field Section)"
+    [ "$(field Version)" = "$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")" ] ||
+        fail "the package's version $(field Version) is not the project's"
+    [[ "$(field Maintainer)" =~ ^"Tovra2000 developers <"[^@\>]+"@example.org>"$ ]] ||
+        fail "the maintainer is $(field Maintainer)"
+    local depends entry
+    depends=$(field Depends)
+    for entry in "libqt6widgets6 (>= 6.4)" "libqt6gui6 (>= 6.4)" "libqt6core6 (>= 6.4)" \
+        qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n; do
+        has_dependency "$depends" "$entry" || fail "Depends lacks \"$entry\": $depends"
+    done
+    # Every dependency must be installable: apt resolves them as it would for a user, here
+    # without installing anything (the build machine has them all installed already).
+    apt-get -s install "$deb" > "$tmp/apt.log" 2>&1 ||
+        fail "apt-get would not install the package: $(cat "$tmp/apt.log")"
+
+    dpkg-deb -x "$deb" "$tmp/root"
+    [ "$(ls -A "$tmp/root")" = usr ] || fail "the package installs outside /usr: $(ls -A "$tmp/root")"
+    check_tree "$tmp/root/usr"
+}
+
+case $mode in
+tree)
+    "$cmake" --install "$build" --prefix "$tmp/prefix" > "$tmp/install.log" ||
+        fail "cmake --install failed: $(cat "$tmp/install.log")"
+    check_tree "$tmp/prefix"
+    check_program_runs "$tmp/prefix"
+    ;;
+deb)
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" ||
+        fail "cpack failed: $(cat "$tmp/cpack.log")"
+    debs=("$tmp"/package/*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "cpack made no single .deb"; fi
+    check_deb "${debs[0]}"
+    ;;
+*)
+    fail "unknown mode $mode"
+    ;;
+esac
+echo "OK: $mode"
