@@ -11,6 +11,15 @@ std::string Join(const std::string& dir, const std::string& name) {
     return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
+// A folder called bin is an install prefix's (/usr/bin, /usr/local/bin, ~/.local/bin): shared
+// with every other program there and unknown to the package manager, so never ours to write,
+// even for root.
+bool IsInstalledCopy(std::string exeDir) {
+    while (exeDir.size() > 1 && exeDir.back() == '/') exeDir.pop_back();
+    const size_t slash = exeDir.find_last_of('/');
+    return (slash == std::string::npos ? exeDir : exeDir.substr(slash + 1)) == "bin";
+}
+
 } // namespace
 
 THighScoreTable GetHighScoreTable(const std::string& path) {
@@ -40,7 +49,8 @@ TBestGamesTexts ReadBestGamesTexts(const std::string& path) {
 
 std::string ChooseBestFilePath(const std::string& exeDir, const std::string& userDataDir,
                                const std::function<bool(const std::string&)>& isWritable) {
-    if (userDataDir.empty() || isWritable(exeDir.empty() ? "." : exeDir))
+    if (userDataDir.empty() ||
+        (!IsInstalledCopy(exeDir) && isWritable(exeDir.empty() ? "." : exeDir)))
         return Join(exeDir, BestFileName);
     // A failure here shows up as a TIOError at the first use of the file.
     MakeDirectories(userDataDir);

@@ -20,8 +20,9 @@ void WriteHighScoreTable(const std::string& path, const THighScoreTable& Table);
 // The best-games window's labels, read afresh (the file is created when missing).
 TBestGamesTexts ReadBestGamesTexts(const std::string& path);
 
-// Where "best.ok" lives: beside the executable when a file can be created there, else in the
-// per-user data folder, which is then created if missing. An empty userDataDir keeps the
+// Where "best.ok" lives: beside the executable when a file can be created there and the
+// program is not an installed copy (its folder is called bin), else in the per-user data
+// folder, which is then created if missing. An empty userDataDir keeps the
 // executable's folder. isWritable is there for tests.
 std::string
 ChooseBestFilePath(const std::string& exeDir, const std::string& userDataDir,

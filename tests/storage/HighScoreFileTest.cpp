@@ -116,21 +116,31 @@ TEST(HighScoreFile, WriteFailingPartWayKeepsTheOldRecords) {
 
 TEST(ChooseBestFilePath, BesideTheProgramWhenWritableElseInTheUserFolder) {
     TTempDir dir;
-    std::filesystem::create_directory(dir / "bin");
+    std::filesystem::create_directory(dir / "build");
     WriteBytes(dir / "plain", {});
     const std::string user = dir / "home/.local/share/Tovra2000";
 
-    EXPECT_EQ(ChooseBestFilePath(dir / "bin", user), dir / "bin/best.ok");
-    EXPECT_EQ(ChooseBestFilePath(dir / "bin/", user), dir / "bin/best.ok");
+    EXPECT_EQ(ChooseBestFilePath(dir / "build", user), dir / "build/best.ok");
+    EXPECT_EQ(ChooseBestFilePath(dir / "build/", user), dir / "build/best.ok");
     EXPECT_FALSE(std::filesystem::exists(user));
 
     // A folder that cannot hold new files: below a regular file.
-    EXPECT_EQ(ChooseBestFilePath(dir / "plain/bin", user), user + "/best.ok");
+    EXPECT_EQ(ChooseBestFilePath(dir / "plain/build", user), user + "/best.ok");
     EXPECT_TRUE(std::filesystem::is_directory(user));
 
     const auto never = [](const std::string&) { return false; };
-    EXPECT_EQ(ChooseBestFilePath(dir / "bin", dir / "other", never), dir / "other/best.ok");
-    EXPECT_EQ(ChooseBestFilePath(dir / "bin", "", never), dir / "bin/best.ok");
+    EXPECT_EQ(ChooseBestFilePath(dir / "build", dir / "other", never), dir / "other/best.ok");
+    EXPECT_EQ(ChooseBestFilePath(dir / "build", "", never), dir / "build/best.ok");
+}
+
+TEST(ChooseBestFilePath, AnInstalledCopyKeepsItsTableInTheUserFolderEvenWhenItCouldWrite) {
+    TTempDir dir;
+    const std::string user = dir / "home/.local/share/Tovra2000";
+    const auto always = [](const std::string&) { return true; };
+    for (const std::string exeDir : {"/usr/bin", "/usr/local/bin/", "/home/u/.local/bin"})
+        EXPECT_EQ(ChooseBestFilePath(exeDir, user, always), user + "/best.ok") << exeDir;
+    EXPECT_EQ(ChooseBestFilePath("/opt/games/tovra", user, always), "/opt/games/tovra/best.ok");
+    EXPECT_EQ(ChooseBestFilePath("/opt/binary", user, always), "/opt/binary/best.ok");
 }
 
 } // namespace
