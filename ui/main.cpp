@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     Application.Title = QStringLiteral("Tovra2000");
     Application.setApplicationName(Application.Title);
     Application.setWindowIcon(Pictures::ProgramIcons());
+    // Lets desktop shells match the window to its installed menu entry.
+    Application.setDesktopFileName(QStringLiteral("org.example.tovra2000"));
 
     // Qt's own dialogs and buttons speak Russian like the rest of the program.
     QTranslator qtTranslator;
