@@ -1,3 +1,139 @@
 #include "ui/Unit4.h"
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {}
+#include "storage/HighScoreFile.h"
+#include "ui/DialogLook.h"
+#include "ui/pictures/Textures.h"
+#include "ui/vcl/Dialogs.h"
+#include "ui/vcl/Image.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cassert>
+#include <exception>
+
+namespace {
+
+QFrame* Bevel(QWidget* parent, QFrame::Shape shape, const QRect& geometry) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(shape | QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+// Qt draws a line in the middle of its frame: these boxes put each line where it separates
+// the rows and columns of the labels.
+constexpr int RowLineHeight = 16;
+constexpr int ColumnLineWidth = 16;
+
+QLabel* NameLabel(QWidget* parent, int left, int top) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(DialogFont(13, true));
+    label->move(left, top);
+    return label;
+}
+
+QLabel* MovesLabel(QWidget* parent, int left, int top) {
+    QLabel* label = NameLabel(parent, left, top);
+    label->setFixedSize(25, 16);
+    label->setToolTip(QStringLiteral("Кол-во ходов"));
+    return label;
+}
+
+TImage* Icon(QWidget* parent, const QImage& picture, int left, int top) {
+    auto* icon = new TImage(parent);
+    icon->SetTransparent(true);
+    icon->SetPicture(picture);
+    icon->setGeometry(left, top, IconSize, IconSize);
+    return icon;
+}
+
+} // namespace
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+    FixDialogFrame(this, QStringLiteral("Лучшие игры"), 496, 242);
+    const qreal dpr = devicePixelRatioF();
+
+    // Created bottom to top: background, panels, then what stands on them.
+    Image1 = new TImage(this);
+    Image1->setGeometry(rect());
+    Image1->SetStretch(true);
+    Image1->SetPicture(BlueTexture(dpr));
+
+    Bevel1 = Bevel(this, QFrame::Box, QRect(16, 48, 225, 145));
+    Bevel7 = Bevel(this, QFrame::Box, QRect(256, 48, 225, 145));
+    Bevel3 = Bevel(this, QFrame::HLine, QRect(17, 88, 222, RowLineHeight));
+    Bevel4 = Bevel(this, QFrame::HLine, QRect(17, 136, 222, RowLineHeight));
+    Bevel6 = Bevel(this, QFrame::HLine, QRect(257, 88, 222, RowLineHeight));
+    Bevel8 = Bevel(this, QFrame::HLine, QRect(257, 136, 222, RowLineHeight));
+    Bevel5 = Bevel(this, QFrame::VLine, QRect(192, 49, ColumnLineWidth, 142));
+    Bevel2 = Bevel(this, QFrame::VLine, QRect(440, 49, 2, 142));
+
+    Image3 = Icon(this, TriangleBoardIcon(dpr), 104, 8);
+    Image2 = Icon(this, SquareBoardIcon(dpr), 344, 8);
+
+    Label3 = NameLabel(this, 32, 64);
+    Label4 = NameLabel(this, 32, 112);
+    Label5 = NameLabel(this, 32, 160);
+    Label9 = MovesLabel(this, 208, 64);
+    Label10 = MovesLabel(this, 208, 112);
+    Label11 = MovesLabel(this, 208, 160);
+    Label6 = NameLabel(this, 272, 64);
+    Label7 = NameLabel(this, 272, 112);
+    Label8 = NameLabel(this, 272, 160);
+    Label12 = MovesLabel(this, 448, 64);
+    Label13 = MovesLabel(this, 448, 112);
+    Label14 = MovesLabel(this, 448, 160);
+
+    SpeedButton1 = FlatButton(this, QStringLiteral("OK"), QRect(224, 208, 49, 25));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
+
+    FormCreate();
+}
+
+void TForm4::FormCreate() {
+    TriangleNameLabels = {Label3, Label4, Label5};
+    SquareNameLabels = {Label6, Label7, Label8};
+    TriangleMovesLabels = {Label9, Label10, Label11};
+    SquareMovesLabels = {Label12, Label13, Label14};
+}
+
+void TForm4::FormActivate() {
+    assert(!bestFilePath_.empty() && "SetBestFilePath before showing the best games");
+    const TBestGamesTexts texts = ReadBestGamesTexts(bestFilePath_);
+    // Name labels take the width of their text; the moves labels keep their fixed box.
+    auto fill = [](const std::array<QLabel*, 3>& labels, const std::array<std::string, 3>& t,
+                   bool fitText) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            labels[i]->setText(QString::fromStdString(t[i]));
+            if (fitText) labels[i]->adjustSize();
+        }
+    };
+    fill(TriangleNameLabels, texts.TriangleNames, true);
+    fill(TriangleMovesLabels, texts.TriangleMoves, false);
+    fill(SquareNameLabels, texts.SquareNames, true);
+    fill(SquareMovesLabels, texts.SquareMoves, false);
+}
+
+void TForm4::SpeedButton1Click() {
+    close();
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A spontaneous show is the window coming back from the task bar.
+    if (event->spontaneous()) return;
+    CentreOnScreen(this);
+    try {
+        FormActivate();
+    } catch (const std::exception& e) {
+        // An exception must not unwind through Qt's show; the box comes up over the window
+        // once it is on screen.
+        const QString message = QString::fromUtf8(e.what());
+        QTimer::singleShot(0, this, [message] { ErrorBox(message); });
+    }
+}

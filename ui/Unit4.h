@@ -1,10 +1,67 @@
 #pragma once
-// The best games window.
+// The best-games window: the three best wins of each arrangement, read afresh from the
+// high-score file each time the window is shown.
 
 #include <QDialog>
 
+#include <array>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QToolButton;
+class TImage;
+
 class TForm4 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm4(QWidget* parent = nullptr);
+
+    // The high-score file the window reads; set before it is shown.
+    void SetBestFilePath(const std::string& path) { bestFilePath_ = path; }
+    const std::string& BestFilePath() const { return bestFilePath_; }
+
+    TImage* Image1 = nullptr; // the background, stretched over the whole window
+    TImage* Image2 = nullptr; // the square arrangement's icon, over the right table
+    TImage* Image3 = nullptr; // the triangle arrangement's icon, over the left table
+    QFrame* Bevel1 = nullptr; // frame of the left table
+    QFrame* Bevel2 = nullptr; // moves column of the right table
+    QFrame* Bevel3 = nullptr; // row lines of the left table
+    QFrame* Bevel4 = nullptr;
+    QFrame* Bevel5 = nullptr; // moves column of the left table
+    QFrame* Bevel6 = nullptr; // row lines of the right table
+    QFrame* Bevel7 = nullptr; // frame of the right table
+    QFrame* Bevel8 = nullptr;
+    // Names and move counts, places 1..3 from the top: triangle on the left, square on the
+    // right.
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+
+    std::array<QLabel*, 3> TriangleNameLabels{};
+    std::array<QLabel*, 3> SquareNameLabels{};
+    std::array<QLabel*, 3> TriangleMovesLabels{};
+    std::array<QLabel*, 3> SquareMovesLabels{};
+
+    void FormCreate();
+    // Reads the table (creating the default file when there is none) and fills the labels.
+    // A file error raises TIOError and leaves the labels as they were.
+    void FormActivate();
+    void SpeedButton1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    std::string bestFilePath_;
 };

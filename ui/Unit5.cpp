@@ -1,3 +1,67 @@
 #include "ui/Unit5.h"
 
-TForm5::TForm5(QWidget* parent) : QDialog(parent) {}
+#include "ui/DialogLook.h"
+#include "ui/vcl/Forms.h"
+#include "ui/vcl/Image.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+#include <cassert>
+
+TForm5::TForm5(QWidget* parent) : QDialog(parent) {
+    FixDialogFrame(this, QStringLiteral("Рекорд"), 231, 150);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 217, 105);
+
+    Image1 = new TImage(this);
+    Image1->SetTransparent(true);
+    Image1->setGeometry(100, 16, 33, 33);
+
+    Label1 = new QLabel(QStringLiteral("Введите пожайлуста ваше имя"), this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(DialogFont(13, false));
+    Label1->move(16, 56);
+    Label1->adjustSize();
+
+    // Made before the button, so it comes first in the tab order.
+    Edit1 = new QLineEdit(this);
+    Edit1->setFont(DialogFont(13, true));
+    Edit1->setMaxLength(10);
+    Edit1->setGeometry(44, 80, 149, 24);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("OK"), this);
+    BitBtn1->setGeometry(80, 120, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
+}
+
+void TForm5::FormActivate() {
+    assert(faceSource_ && "SetFaceSource before showing the record dialog");
+    Image1->SetPicture(faceSource_->Picture());
+    Edit1->clear();
+    Edit1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    CentreOnScreen(this);
+    FormActivate();
+}
+
+void TForm5::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

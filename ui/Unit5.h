@@ -1,10 +1,36 @@
 #pragma once
-// The record name entry window.
+// The record dialog: asks the winner of a game that entered the high-score table for a name.
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TImage;
+
 class TForm5 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm5(QWidget* parent = nullptr);
+
+    // The picture the dialog shows at each opening: the main window's winner's face.
+    void SetFaceSource(const TImage* source) { faceSource_ = source; }
+
+    QFrame* Bevel1 = nullptr;
+    TImage* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr; // the name, at most 10 characters
+    QPushButton* BitBtn1 = nullptr;
+
+    // Shows the face, empties the name and puts the cursor in it.
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // Without a cancel button Esc does nothing; only the close box dismisses the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    const TImage* faceSource_ = nullptr;
 };
