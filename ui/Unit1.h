@@ -6,10 +6,12 @@
 #include "ai/ComputerTurn.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
+#include "ui/vcl/Dialogs.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -78,6 +80,19 @@ class TForm1 : public QMainWindow, public IGameView {
 
     TForms Forms;
 
+    // Saved games.
+    TOpenDialog OpenDialog1{this, QStringLiteral("Сохранённая игра (*.tvr)|*.tvr"),
+                            QStringLiteral("tvr")};
+    TSaveDialog SaveDialog1{this, QStringLiteral("Сохранённая игра (*.tvr)|*.tvr"),
+                            QStringLiteral("tvr")};
+
+    // The high-score file: beside the program when it may write there, else in the user's
+    // data folder; chosen at first use unless set before.
+    const std::string& BestFilePath();
+    void SetBestFilePath(const std::string& path) { BestFilePath_ = path; }
+    // The best-games window, modal, read afresh from the high-score file.
+    void ShowBestGames();
+
     // The tie-break draws of the computer's choice; a clock-reseeded generator unless a
     // caller supplies its own, which must outlive the window.
     void SetRandomDraw(IRandomDraw& random) { Random = &random; }
@@ -128,4 +143,5 @@ class TForm1 : public QMainWindow, public IGameView {
     QWidget* ClientArea = nullptr;
     TClockRandom ClockRandom;
     IRandomDraw* Random = &ClockRandom;
+    std::string BestFilePath_;
 };

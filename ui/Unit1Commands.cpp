@@ -3,9 +3,11 @@
 #include "ui/Unit1.h"
 
 #include "game/NewGame.h"
+#include "storage/SavedGameFile.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/Unit4.h"
 #include "ui/Unit6.h"
+#include "ui/vcl/Dialogs.h"
 #include "ui/vcl/Forms.h"
 
 #include <cassert>
@@ -17,11 +19,49 @@ void TForm1::N3Click() {
     NewGame(Game, *this);
 }
 
-void TForm1::N4Click() {}
+// A missing file says nothing; an unreadable or damaged one gets the warning box, and the
+// game is left as it was. Failing to open the file raises TIOError for the error box.
+void TForm1::N4Click() {
+    if (Game.GameState != gsGameOver && Game.GameState != gsHumanPick &&
+        Game.GameState != gsHumanTarget)
+        return;
+    if (!OpenDialog1.Execute()) return;
+    const std::string path = OpenDialog1.LocalFileName();
+    const TLoadResult loaded = LoadGameFile(path);
+    switch (loaded.Outcome) {
+    case TLoadOutcome::Missing:
+        return;
+    case TLoadOutcome::ReadFailed:
+    case TLoadOutcome::Damaged:
+        WarningBox(QString::fromStdString(LoadWarningText(path, loaded.Reason)));
+        return;
+    case TLoadOutcome::Loaded:
+        ApplyLoadedGame(loaded.Game, Game, *this);
+        return;
+    }
+}
 
-void TForm1::N5Click() {}
+// Only on the human's turn, so the file always holds a position between two moves. A failure
+// raises TIOError; the game goes on, a picked piece stays picked.
+void TForm1::N5Click() {
+    if (Game.GameState != gsHumanPick && Game.GameState != gsHumanTarget) return;
+    if (!SaveDialog1.Execute()) return;
+    SaveGameFile(SaveDialog1.LocalFileName(), SavedGameOf(Game));
+}
 
-void TForm1::N9Click() {}
+// OK starts a new game with the chosen settings, even unchanged ones; any other way out
+// changes nothing.
+void TForm1::N9Click() {
+    if (Game.GameState >= gsComputerTurn) return;
+    assert(Forms.Form2);
+    TForm2& form2 = *Forms.Form2;
+    form2.SetGame(&Game);
+    if (ShowModal(form2) != mrOk) return;
+    Game.Arrangement = form2.RadioGroup1->ItemIndex();
+    Game.FirstMover = form2.RadioGroup2->ItemIndex();
+    Game.Level = form2.RadioGroup3->ItemIndex();
+    NewGame(Game, *this);
+}
 
 void TForm1::N8Click() {
     close();
@@ -39,6 +79,5 @@ void TForm1::N11Click() {
 }
 
 void TForm1::N14Click() {
-    assert(Forms.Form4);
-    ShowModal(*Forms.Form4);
+    ShowBestGames();
 }

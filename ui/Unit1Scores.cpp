@@ -2,4 +2,63 @@
 
 #include "ui/Unit1.h"
 
-void TForm1::UpdateHighScores() {}
+#include "storage/HighScoreFile.h"
+#include "storage/UpdateHighScores.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/vcl/Forms.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+#include <cassert>
+
+namespace {
+
+// The record dialog asks for the name, the best-games window shows the result.
+class TWindowDialogs : public IHighScoreDialogs {
+  public:
+    explicit TWindowDialogs(TForm1& form) : form_(form) {}
+
+    bool AskWinnerName(std::string& utf8Name) override {
+        assert(form_.Forms.Form5);
+        TForm5& form5 = *form_.Forms.Form5;
+        form5.SetFaceSource(form_.Image11);
+        if (ShowModal(form5) == mrCancel) return false;
+        utf8Name = form5.Edit1->text().left(10).toStdString();
+        return true;
+    }
+
+    void ShowBestGames() override { form_.ShowBestGames(); }
+
+  private:
+    TForm1& form_;
+};
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+const std::string& TForm1::BestFilePath() {
+    if (BestFilePath_.empty())
+        BestFilePath_ = ChooseBestFilePath(
+            LocalPath(QCoreApplication::applicationDirPath()),
+            LocalPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    return BestFilePath_;
+}
+
+void TForm1::ShowBestGames() {
+    assert(Forms.Form4);
+    Forms.Form4->SetBestFilePath(BestFilePath());
+    ShowModal(*Forms.Form4);
+}
+
+// A file error travels up to the application's error box; the game stays over with its face.
+void TForm1::UpdateHighScores() {
+    TWindowDialogs dialogs(*this);
+    ::UpdateHighScores(BestFilePath(), Game.MoveCount, Game.Arrangement, dialogs);
+}

@@ -1,0 +1,75 @@
+#include "ui/vcl/Dialogs.h"
+
+#include "ui/vcl/Application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+TFileDialog::TFileDialog(QWidget* owner, bool save, const QString& filter,
+                         const QString& defaultExt)
+    : Filter(filter), DefaultExt(defaultExt), owner_(owner), save_(save) {}
+
+bool TFileDialog::Execute() {
+    if (Answer) return Answer(*this);
+
+    QFileDialog dialog(owner_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!Filter.isEmpty()) dialog.setNameFilters(QtNameFilters(Filter));
+    dialog.setDefaultSuffix(DefaultExt);
+    // Opens where the last file was chosen.
+    if (!FileName.isEmpty()) dialog.setDirectory(QFileInfo(FileName).absolutePath());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
+    FileName = chosen.first();
+    return true;
+}
+
+std::string TFileDialog::LocalFileName() const {
+    return QFile::encodeName(FileName).toStdString();
+}
+
+QStringList QtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        const QString& description = parts[i];
+        // The description usually shows its patterns already, as Qt wants them.
+        filters << (description.contains(u'(')
+                        ? description
+                        : description + QStringLiteral(" (") + patterns + QStringLiteral(")"));
+    }
+    return filters;
+}
+
+QString ApplicationTitle() {
+    if (const auto* app = qobject_cast<const TApplication*>(QCoreApplication::instance());
+        app && !app->Title.isEmpty())
+        return app->Title;
+    return QCoreApplication::applicationName();
+}
+
+void WarningBox(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ErrorBox(const QString& text) {
+    if (auto* app = qobject_cast<TApplication*>(QCoreApplication::instance())) {
+        app->ShowException(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
