@@ -1,0 +1,231 @@
+#pragma once
+// The whole program under test for saved games, settings and the high-score windows: the
+// main window with its five dialogs, a folder of its own for files, and a script that answers
+// the modal windows as they open.
+
+#include "WindowFixture.h"
+#include "dialogs/ModalDriver.h"
+#include "storage/SavedGame.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/vcl/Application.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+// The program's windows as main() creates them, with fixed tie-breaks and the high-score
+// file kept in dir.
+template <typename TMain = TForm1> struct TProgramOf {
+    explicit TProgramOf(const QString& dir) {
+        Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
+        Form2.SetGame(&Form1.Game);
+        Form1.SetRandomDraw(Draw);
+        Form1.SetBestFilePath(QFile::encodeName(dir + QStringLiteral("/best.ok")).toStdString());
+    }
+    TFixedDraw Draw;
+    TMain Form1;
+    TForm2 Form2{&Form1};
+    TForm3 Form3{&Form1};
+    TForm4 Form4{&Form1};
+    TForm5 Form5{&Form1};
+    TForm6 Form6{&Form1};
+};
+using TProgram = TProgramOf<>;
+
+// A message box as the user saw it.
+struct TBox {
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QString Title, Text;
+    Qt::TextFormat Format = Qt::AutoText;
+    int Buttons = 0;
+};
+
+// Answers modal windows in order. Each step waits for an active modal window that its test
+// accepts and acts on it; once its act has run the step is done. A window that no step
+// accepts is closed and listed in Unexpected: at once when no step is left, else after two
+// seconds, so a wrong expectation fails instead of hanging.
+class TModalScript : public QObject {
+  public:
+    using TTest = std::function<bool(QWidget*)>;
+    using TAct = std::function<void(QWidget*)>;
+
+    TModalScript() {
+        Poll.setInterval(5);
+        connect(&Poll, &QTimer::timeout, this, [this] { Look(); });
+        Poll.start();
+    }
+
+    TModalScript& Then(TTest test, TAct act) {
+        Steps.push_back({std::move(test), std::move(act)});
+        return *this;
+    }
+    // A message box: noted in Boxes, answered with its OK button.
+    TModalScript& ThenBox() {
+        return Then([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                    [this](QWidget* w) {
+                        auto* box = static_cast<QMessageBox*>(w);
+                        Boxes.push_back({box->icon(), box->windowTitle(), box->text(),
+                                         box->textFormat(), int(box->buttons().size())});
+                        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                    });
+    }
+
+    bool Done() const { return Steps.empty() && !Pending; }
+    std::vector<TBox> Boxes;
+    QStringList Unexpected; // class names
+
+  private:
+    struct TStep {
+        TTest Test;
+        TAct Act;
+    };
+    void Look() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (Pending || !w || !w->isVisible()) return;
+        if (!Steps.empty() && Steps.front().Test(w)) {
+            // Acted on from a timer of its own: an act that opens a further modal window
+            // blocks, and Qt never re-enters a timer whose handler is still running.
+            Pending = true;
+            QTimer::singleShot(0, this, [this, act = Steps.front().Act, w = QPointer(w)] {
+                Pending = false;
+                if (w) act(w);
+            });
+            Steps.pop_front();
+            Waiting = nullptr;
+            return;
+        }
+        if (w != Waiting) Waiting = w, Since.start();
+        if (Steps.empty() || Since.elapsed() > 2000) {
+            Unexpected << QString::fromLatin1(w->metaObject()->className());
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+            Waiting = nullptr;
+        }
+    }
+    std::deque<TStep> Steps;
+    bool Pending = false;
+    QTimer Poll;
+    QPointer<QWidget> Waiting;
+    QElapsedTimer Since;
+};
+
+template <typename T> TModalScript::TTest Is() {
+    return [](QWidget* w) { return qobject_cast<T*>(w) != nullptr; };
+}
+
+// Characters typed one at a time, as a keyboard does; Cyrillic included.
+inline void TypeText(QWidget* target, const QString& text) {
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// The window's menu shortcuts need it active; a closed modal dialog leaves no window active.
+inline bool PressShortcut(QWidget& window, QKeySequence key) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    QTest::keySequence(&window, key);
+    return true;
+}
+
+inline std::vector<uint8_t> FileBytes(const QString& path) {
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+inline void WriteSavedGame(const QString& path, const TSavedGame& saved) {
+    const TSavedGameBytes b = EncodeSavedGame(saved);
+    WriteBytes(path, {b.begin(), b.end()});
+}
+
+// Everything of the window that a refused command or a failed file must leave alone.
+struct TWindowState {
+    TSavedGame Saved;
+    TGameState State;
+    TMoveRec Current;
+    std::string Pictures;
+    bool Save, Undo, Face, Timer1, Timer2;
+    bool operator==(const TWindowState&) const = default;
+};
+
+inline TWindowState StateOf(TForm1& form) {
+    return {SavedGameOf(form.Game),        form.Game.GameState,
+            form.Game.CurrentMove,         PictureRows(form),
+            form.N5->isEnabled(),          form.N12->isEnabled(),
+            form.ResultImage->isVisible(), form.Timer1->Enabled(),
+            form.Timer2->Enabled()};
+}
+
+// A test program of window tests whose errors must reach the application's error box.
+#define TOVRA_APPLICATION_TEST_MAIN(TestClass)                                                     \
+    int main(int argc, char** argv) {                                                              \
+        TApplication app(argc, argv);                                                              \
+        app.Title = QStringLiteral("Tovra2000");                                                   \
+        app.setApplicationName(app.Title);                                                         \
+        TTimer::ManualTicks = true;                                                                \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+namespace Positions {
+
+const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
+                             ".......2", "......22", ".....222", "....2222"};
+
+// The human, second to move, is one step from home: (3, 3) -> (2, 3) wins. The computer
+// still has one piece off its goal.
+const TRows HumanWinsNext = {"2222....", "222.....", "2.2.....", "2.......",
+                             "......1.", "......11", ".....111", "....1111"};
+
+} // namespace Positions
+
+// The human to pick a piece in the given position and settings.
+inline void SetUpHumanTurn(TForm1& form, const TRows& rows, int32_t arrangement, int32_t firstMover,
+                           int32_t level, int32_t moveCount = 0) {
+    StartGame(form, arrangement, firstMover, level);
+    form.Timer1->SetEnabled(false);
+    SetPosition(form, rows);
+    form.Game.MoveCount = moveCount;
+    form.Game.GameState = gsHumanPick;
+}
+
+// Plays the human's winning step of HumanWinsNext up to its last tick, which is left to the
+// caller: it is where the game ends.
+inline void PlayWinningStepButTheLastTick(TForm1& form, int32_t level, int32_t moveCount) {
+    SetUpHumanTurn(form, Positions::HumanWinsNext, arTriangle, fmComputer, level, moveCount);
+    ClickSquare(form, 3, 3);
+    ClickSquare(form, 2, 3);
+    QCOMPARE(form.Game.GameState, gsHumanAnim);
+    QCOMPARE(form.Game.PathEnd - form.Game.AnimStep, 1); // a step is a single tick
+}
+
+// A tick delivered by the event loop, as the clock delivers it, so that an error reaches
+// the application's handler.
+inline void TickFromTheEventLoop(TForm1& form) {
+    bool ran = false;
+    QTimer::singleShot(0, &form, [&] {
+        ran = true;
+        form.Timer2Timer();
+    });
+    QTRY_VERIFY(ran);
+}
