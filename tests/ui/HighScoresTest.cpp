@@ -1,0 +1,313 @@
+// The high-score table through the windows: the best-games window (F9), the record dialog
+// after a human win, and the error box when "best.ok" cannot be used.
+
+#include "FilesFixture.h"
+#include "storage/HighScoreFile.h"
+#include "ui/pictures/Textures.h"
+#include "ui/vcl/Forms.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+std::array<QString, 12> LabelTexts(const TForm4& f) {
+    std::array<QString, 12> texts;
+    const QLabel* labels[12] = {f.Label3, f.Label4,  f.Label5,  f.Label6,  f.Label7,  f.Label8,
+                                f.Label9, f.Label10, f.Label11, f.Label12, f.Label13, f.Label14};
+    for (int i = 0; i < 12; ++i) texts[i] = labels[i]->text();
+    return texts;
+}
+
+// The window as the user sees it, then its OK button.
+TModalScript::TAct ReadAndClose(std::array<QString, 12>& texts) {
+    return [&texts](QWidget* w) {
+        auto* f = static_cast<TForm4*>(w);
+        texts = LabelTexts(*f);
+        ClickButton(f->SpeedButton1);
+    };
+}
+
+const std::array<QString, 12> DefaultTexts = {
+    "1 - No name", "2 - No name", "3 - No name", "1 - No name", "2 - No name", "3 - No name",
+    "- - -",       "- - -",       "- - -",       "- - -",       "- - -",       "- - -"};
+
+// Types the name into the record dialog key by key, then leaves it as given.
+TModalScript::TAct EnterName(const QString& name, bool byEnterKey) {
+    return [name, byEnterKey](QWidget* w) {
+        auto* f = static_cast<TForm5*>(w);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->Edit1));
+        TypeText(f->Edit1, name);
+        if (byEnterKey)
+            QTest::keyClick(f->Edit1, Qt::Key_Return);
+        else
+            ClickButton(f->BitBtn1);
+    };
+}
+
+} // namespace
+
+class TestHighScores : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString BestFile() const { return dir_->filePath(QStringLiteral("best.ok")); }
+    std::string BestPath() const { return QFile::encodeName(BestFile()).toStdString(); }
+
+  private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { dir_.reset(); }
+
+    void bestGamesWindowLayout() {
+        TForm4 f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Лучшие игры"));
+        QCOMPARE(f.minimumSize(), QSize(496, 242));
+        QCOMPARE(f.maximumSize(), QSize(496, 242));
+        QCOMPARE(f.Image1->geometry(), QRect(0, 0, 496, 242));
+        QVERIFY(f.Image1->Stretch());
+        QVERIFY(f.Image1->Picture() == BlueTexture(f.devicePixelRatioF()));
+        QCOMPARE(f.Image3->geometry(), QRect(104, 8, 33, 33));
+        QVERIFY(f.Image3->Transparent());
+        QVERIFY(f.Image3->Picture() == TriangleBoardIcon(f.devicePixelRatioF()));
+        QCOMPARE(f.Image2->geometry(), QRect(344, 8, 33, 33));
+        QVERIFY(f.Image2->Picture() == SquareBoardIcon(f.devicePixelRatioF()));
+        QCOMPARE(f.Bevel1->geometry(), QRect(16, 48, 225, 145));
+        QCOMPARE(f.Bevel7->geometry(), QRect(256, 48, 225, 145));
+
+        const struct {
+            QLabel* label;
+            QPoint at;
+            bool moves;
+        } labels[] = {
+            {f.Label3, {32, 64}, false},   {f.Label4, {32, 112}, false},
+            {f.Label5, {32, 160}, false},  {f.Label9, {208, 64}, true},
+            {f.Label10, {208, 112}, true}, {f.Label11, {208, 160}, true},
+            {f.Label6, {272, 64}, false},  {f.Label7, {272, 112}, false},
+            {f.Label8, {272, 160}, false}, {f.Label12, {448, 64}, true},
+            {f.Label13, {448, 112}, true}, {f.Label14, {448, 160}, true},
+        };
+        for (const auto& l : labels) {
+            const QByteArray name = l.label->text().toUtf8() + " at " +
+                                    QByteArray::number(l.at.x()) + "," +
+                                    QByteArray::number(l.at.y());
+            QVERIFY2(l.label->pos() == l.at, name);
+            QVERIFY2(l.label->font().bold() && l.label->font().pixelSize() == 13, name);
+            QVERIFY2(l.label->textFormat() == Qt::PlainText, name);
+            QVERIFY2(!l.label->autoFillBackground(), name);
+            QVERIFY2(l.label->toolTip() == (l.moves ? QStringLiteral("Кол-во ходов") : QString()),
+                     name);
+            if (l.moves) QVERIFY2(l.label->size() == QSize(25, 16), name);
+        }
+        // Rows of the tables in place order, as the window fills them.
+        QCOMPARE(f.TriangleNameLabels, (std::array<QLabel*, 3>{f.Label3, f.Label4, f.Label5}));
+        QCOMPARE(f.SquareNameLabels, (std::array<QLabel*, 3>{f.Label6, f.Label7, f.Label8}));
+        QCOMPARE(f.TriangleMovesLabels, (std::array<QLabel*, 3>{f.Label9, f.Label10, f.Label11}));
+        QCOMPARE(f.SquareMovesLabels, (std::array<QLabel*, 3>{f.Label12, f.Label13, f.Label14}));
+        QCOMPARE(f.SpeedButton1->text(), QStringLiteral("OK"));
+        QCOMPARE(f.SpeedButton1->geometry(), QRect(224, 208, 49, 25));
+    }
+
+    void recordDialogLayoutAndKeys() {
+        TForm1 form1;
+        TForm5 f;
+        f.SetFaceSource(form1.Image11);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Рекорд"));
+        QCOMPARE(f.minimumSize(), QSize(231, 150));
+        QCOMPARE(f.maximumSize(), QSize(231, 150));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Введите пожайлуста ваше имя"));
+        QCOMPARE(f.Label1->pos(), QPoint(16, 56));
+        QCOMPARE(f.Edit1->geometry(), QRect(44, 80, 149, 24));
+        QCOMPARE(f.Edit1->maxLength(), 10);
+        QVERIFY(f.Edit1->font().bold() && f.Edit1->font().pixelSize() == 13);
+        QCOMPARE(f.BitBtn1->geometry(), QRect(80, 120, 75, 25));
+        QVERIFY(f.BitBtn1->isDefault());
+        QCOMPARE(f.Image1->geometry(), QRect(100, 16, 33, 33));
+
+        // Each opening shows the face and an empty box with the cursor in it; Tab goes on to
+        // OK; Esc does nothing without a cancel button.
+        for (int opening = 1; opening <= 2; ++opening) {
+            const int result = ExecWith(f, [&] {
+                QVERIFY(f.Image1->Picture() == form1.Image11->Picture());
+                QVERIFY(f.Edit1->text().isEmpty());
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Edit1));
+                TypeText(f.Edit1, QStringLiteral("Ёжик"));
+                QTest::keyClick(f.Edit1, Qt::Key_Escape);
+                QVERIFY(f.isVisible());
+                QTest::keyClick(f.Edit1, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.BitBtn1));
+                QTest::keyClick(f.BitBtn1, Qt::Key_Space);
+            });
+            QCOMPARE(result, mrOk);
+            QCOMPARE(f.Edit1->text(), QStringLiteral("Ёжик"));
+        }
+        // The close box rejects: mrCancel for ShowModal.
+        QCOMPARE(ExecWith(f, [&] { f.close(); }), int(QDialog::Rejected));
+    }
+
+    // Without "best.ok", F9 creates it and shows the default table.
+    void f9ShowsTheDefaultTable() {
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        std::array<QString, 12> texts;
+        TModalScript script;
+        script.Then(Is<TForm4>(), ReadAndClose(texts));
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(texts, DefaultTexts);
+        QCOMPARE(QFileInfo(BestFile()).size(), 96);
+    }
+
+    // The window reads the file at every showing; when that fails it keeps its texts and
+    // the error box says why.
+    void theWindowRereadsTheFile() {
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        std::array<QString, 12> texts;
+        TModalScript script;
+        script.Then(Is<TForm4>(), ReadAndClose(texts));
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done());
+        QCOMPARE(texts, DefaultTexts);
+
+        THighScoreTable table = DefaultHighScoreTable();
+        EnterHighScore(table, arTriangle, 1, "Аня", 12);
+        EnterHighScore(table, arSquare, 1, "Боб", 1000);
+        WriteHighScoreTable(BestPath(), table);
+        script.Then(Is<TForm4>(), ReadAndClose(texts));
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done());
+        std::array<QString, 12> expected = DefaultTexts;
+        expected[0] = QStringLiteral("1 - Аня"), expected[6] = QStringLiteral("12");
+        expected[3] = QStringLiteral("1 - Боб"); // 1000 moves show as none
+        QCOMPARE(texts, expected);
+
+        QFile::remove(BestFile());
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("best.ok")));
+        // The box comes over the open window; the window is closed after it.
+        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(texts));
+        texts = {};
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(texts, expected);
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
+        QCOMPARE(script.Boxes.at(0).Title, QStringLiteral("Tovra2000"));
+        QVERIFY(script.Boxes.at(0).Text.contains(QStringLiteral("best.ok")));
+    }
+
+    // A human win on the normal level asks for the name as typed (up to ten characters) and
+    // shows it in the table at its place.
+    void aWinEntersTheTable_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnterKey");
+        QTest::addColumn<QList<int>>("stored"); // moves of the triangle's places 1..3
+        QTest::addColumn<QStringList>("shown"); // Label3..5, then Label9..11
+        QTest::newRow("Cyrillic, Enter")
+            << QStringLiteral("Иван") << true << QList<int>{999, 999, 999}
+            << QStringList{"1 - Иван", "2 - No name", "3 - No name", "30", "- - -", "- - -"};
+        QTest::newRow("markup, OK button")
+            << QStringLiteral("<b>x</b>") << false << QList<int>{999, 999, 999}
+            << QStringList{"1 - <b>x</b>", "2 - No name", "3 - No name", "30", "- - -", "- - -"};
+        QTest::newRow("too long") << QStringLiteral("Константинопольский") << false
+                                  << QList<int>{999, 999, 999}
+                                  << QStringList{"1 - Константин", "2 - No name",
+                                                 "3 - No name",    "30",
+                                                 "- - -",          "- - -"};
+        QTest::newRow("empty") << QString() << true << QList<int>{999, 999, 999}
+                               << QStringList{"1 - ", "2 - No name", "3 - No name",
+                                              "30",   "- - -",       "- - -"};
+        QTest::newRow("third place, below an equal result")
+            << QStringLiteral("Ия") << true << QList<int>{25, 30, 31}
+            << QStringList{"1 - No name", "2 - No name", "3 - Ия", "25", "30", "30"};
+    }
+    void aWinEntersTheTable() {
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnterKey);
+        QFETCH(QList<int>, stored);
+        QFETCH(QStringList, shown);
+        THighScoreTable table = DefaultHighScoreTable();
+        for (int place = 1; place <= 3; ++place)
+            table[HighScoreIndex(arTriangle, place)].Moves = stored[place - 1];
+        WriteHighScoreTable(BestPath(), table);
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        PlayWinningStepButTheLastTick(form, lvNormal, 29);
+        std::array<QString, 12> texts;
+        TModalScript script;
+        script.Then(Is<TForm5>(), EnterName(typed, byEnterKey))
+            .Then(Is<TForm4>(), ReadAndClose(texts));
+        form.Timer2Timer();
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(form.Game.MoveCount, 30);
+        QCOMPARE((QStringList{texts[0], texts[1], texts[2], texts[6], texts[7], texts[8]}), shown);
+        // The square table is untouched.
+        QCOMPARE(texts[3], QStringLiteral("1 - No name"));
+        QCOMPARE(texts[9], QStringLiteral("- - -"));
+        QCOMPARE(form.Game.GameState, gsGameOver);
+        QVERIFY(form.ResultImage->isVisible());
+    }
+
+    // The close box of the record dialog: nothing recorded, no table shown; the file exists
+    // with the default table.
+    void closingTheRecordDialogRecordsNothing() {
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        PlayWinningStepButTheLastTick(form, lvNormal, 29);
+        TModalScript script;
+        script.Then(Is<TForm5>(), [](QWidget* w) {
+            auto* f = static_cast<TForm5*>(w);
+            TypeText(f->Edit1, QStringLiteral("Пётр"));
+            f->close();
+        });
+        form.Timer2Timer();
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QVERIFY(GetHighScoreTable(BestPath()) == DefaultHighScoreTable());
+        QCOMPARE(form.Game.GameState, gsGameOver);
+    }
+
+    // "best.ok" is a folder: the error box, no dialog, and the game stays over with its face.
+    void anUnusableBestFileGivesTheErrorBox() {
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("best.ok")));
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        PlayWinningStepButTheLastTick(form, lvNormal, 29);
+        TModalScript script;
+        script.ThenBox();
+        TickFromTheEventLoop(form);
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
+        QCOMPARE(script.Boxes.at(0).Format, Qt::PlainText);
+        QCOMPARE(form.Game.GameState, gsGameOver);
+        QVERIFY(form.ResultImage->isVisible());
+        QVERIFY(form.ResultImage->Picture() == form.Image11->Picture());
+        QVERIFY(!form.N5->isEnabled() && !form.N12->isEnabled());
+        QVERIFY(!form.Timer1->Enabled() && !form.Timer2->Enabled());
+        QVERIFY(QFileInfo(BestFile()).isDir());
+    }
+
+    // On the easy level a win opens nothing and leaves no file.
+    void anEasyWinOpensNothing() {
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        PlayWinningStepButTheLastTick(form, lvEasy, 29);
+        TModalScript script;
+        form.Timer2Timer();
+        QTest::qWait(50);
+        QVERIFY(script.Unexpected.isEmpty());
+        QCOMPARE(form.Game.GameState, gsGameOver);
+        QVERIFY(form.ResultImage->Picture() == form.Image11->Picture());
+        QVERIFY(!QFile::exists(BestFile()));
+    }
+};
+
+TOVRA_APPLICATION_TEST_MAIN(TestHighScores)
+#include "HighScoresTest.moc"

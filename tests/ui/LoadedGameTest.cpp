@@ -1,0 +1,337 @@
+// What a loaded game becomes in the window: the states in which the file commands act, the
+// face and the pick that a load clears, undo and move counting by the file, and a game that
+// plays on to its end in a new window.
+
+#include "FilesFixture.h"
+#include "game/HumanMove.h"
+
+namespace {
+
+using Positions::TriangleStart;
+
+// Reaches each game state the way play does: a triangle game, human first.
+void EnterState(TTestForm1& form, TGameState state) {
+    if (state == gsGameOver) {
+        PlayWinningStepButTheLastTick(form, lvNormal, 0);
+        RunDisplay(form);
+        QCOMPARE(form.HighScoreCalls, 1);
+        QCOMPARE(form.Game.GameState, gsGameOver);
+        return;
+    }
+    StartGame(form, arTriangle, fmHuman);
+    if (state >= gsHumanTarget) ClickSquare(form, 8, 5);
+    if (state >= gsComputerTurn) ClickSquare(form, 8, 4);
+    if (state == gsComputerTurn || state == gsComputerAnim) RunDisplay(form);
+    if (state == gsComputerAnim) form.Timer1Timer();
+    QCOMPARE(form.Game.GameState, state);
+}
+
+// A file dialog that counts its openings and is cancelled.
+void CountOpenings(TFileDialog& dialog, int& openings) {
+    dialog.Answer = [&openings](TFileDialog&) {
+        ++openings;
+        return false;
+    };
+}
+
+void Answer(TFileDialog& dialog, const QString& path) {
+    dialog.Answer = [path](TFileDialog& d) {
+        d.FileName = path;
+        return true;
+    };
+}
+
+// A pair played through the window from the triangle start, human first: the human steps
+// (8, 5) -> (8, 4), the computer replies with its fixed tie-breaks.
+void PlayOnePair(TForm1& form) {
+    StartGame(form, arTriangle, fmHuman);
+    ClickSquare(form, 8, 5);
+    ClickSquare(form, 8, 4);
+    RunDisplay(form);
+    form.Timer1Timer();
+    RunDisplay(form);
+    QCOMPARE(form.Game.GameState, gsHumanPick);
+}
+
+bool Press(TForm1& form, QKeySequence key) {
+    return PressShortcut(form, key);
+}
+const QKeySequence Open(Qt::CTRL | Qt::Key_O);
+const QKeySequence Save(Qt::CTRL | Qt::Key_S);
+
+// The human heads for home: the legal move that brings a piece nearest its goal corner,
+// from the piece furthest away; any legal move when none gains.
+bool GoalSeekingMove(const TGameModel& game, TMoveRec& chosen) {
+    auto distance = [&](int x, int y) {
+        return game.Arrangement == arSquare ? 16 * std::max(x, y) + x + y : x + y;
+    };
+    bool found = false;
+    std::tuple<int, int> best{0, 0};
+    for (int fx = 1; fx <= 8; ++fx)
+        for (int fy = 1; fy <= 8; ++fy) {
+            if (game.Board(fx, fy) != cHuman) continue;
+            for (int tx = 1; tx <= 8; ++tx)
+                for (int ty = 1; ty <= 8; ++ty) {
+                    const TMoveRec m{fx, tx, fy, ty};
+                    if (game.Board(tx, ty) != cEmpty || IsHumanMoveLegal(game.Board, m) != 1)
+                        continue;
+                    const int gain = distance(fx, fy) - distance(tx, ty);
+                    const std::tuple<int, int> key{gain > 0 ? fx + fy : -1, gain};
+                    if (!found || key > best) found = true, best = key, chosen = m;
+                }
+        }
+    return found;
+}
+
+} // namespace
+
+class TestLoadedGame : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+
+    // A saved game of the triangle start, human first.
+    QString StartFile() {
+        const QString file = Path(QStringLiteral("start.tvr"));
+        TProgram program(dir_->path());
+        WriteSavedGame(file, SavedGameOf(program.Form1.Game));
+        return file;
+    }
+
+  private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { dir_.reset(); }
+
+    // Save acts in states 1 and 2, open, new game and settings in 0, 1 and 2; elsewhere
+    // nothing happens and no window opens. Save stays enabled here even at game over, where
+    // the game disables it, so that only the command's own test can refuse it.
+    void commandsActOnlyInTheirStates_data() {
+        QTest::addColumn<int>("state");
+        for (int state = gsGameOver; state <= gsComputerAnim; ++state)
+            QTest::addRow("state %d", state) << state;
+    }
+    void commandsActOnlyInTheirStates() {
+        QFETCH(int, state);
+        const bool betweenMoves = state <= gsHumanTarget;
+        const bool humansTurn = state == gsHumanPick || state == gsHumanTarget;
+        for (const char* command : {"save", "open", "new game", "settings"}) {
+            TProgramOf<TTestForm1> program(dir_->path());
+            TTestForm1& form = program.Form1;
+            QVERIFY(ShowActive(form));
+            EnterState(form, TGameState(state));
+            form.N5->setEnabled(true);
+            const TWindowState before = StateOf(form);
+            int openings = 0;
+            CountOpenings(form.SaveDialog1, openings);
+            CountOpenings(form.OpenDialog1, openings);
+            TModalScript script;
+            const std::string_view c = command;
+            if (c == "save") QVERIFY(Press(form, Save));
+            if (c == "open") QVERIFY(Press(form, Open));
+            if (c == "new game") QVERIFY(Press(form, QKeySequence(Qt::Key_F2)));
+            if (c == "settings") {
+                if (betweenMoves)
+                    script.Then(Is<TForm2>(),
+                                [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+                QVERIFY(Press(form, QKeySequence(Qt::Key_F10)));
+            }
+            const bool acts = c == "save" ? humansTurn : betweenMoves;
+            QVERIFY2(script.Done() && script.Unexpected.isEmpty(), command);
+            if (c == "save" || c == "open") QVERIFY2(openings == (acts ? 1 : 0), command);
+            if (c == "new game" && acts) {
+                QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
+                QCOMPARE(form.Game.MoveCount, 0);
+                QVERIFY(form.ResultImage->isHidden());
+            } else {
+                QVERIFY2(StateOf(form) == before, command);
+            }
+        }
+    }
+
+    void loadAtGameOverHidesTheFaceAndEnablesSave() {
+        const QString file = StartFile();
+        TProgramOf<TTestForm1> program(dir_->path());
+        TTestForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        EnterState(form, gsGameOver);
+        QVERIFY(form.ResultImage->isVisible() && !form.N5->isEnabled());
+        Answer(form.OpenDialog1, file);
+        QVERIFY(Press(form, Open));
+        QVERIFY(form.ResultImage->isHidden());
+        QVERIFY(form.N5->isEnabled());
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+        QCOMPARE(PictureRows(form), Joined(TriangleStart));
+    }
+
+    // The pick is gone with the load: the human picks afresh.
+    void loadWhilePickedDropsThePick() {
+        const QString file = StartFile();
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        ClickSquare(form, 7, 6);
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        QVERIFY(PictureRows(form).find('H') != std::string::npos);
+        Answer(form.OpenDialog1, file);
+        QVERIFY(Press(form, Open));
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+        QCOMPARE(PictureRows(form), Joined(TriangleStart));
+        ClickSquare(form, 7, 5); // empty: no destination without a pick
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+        QVERIFY(!form.Timer2->Enabled());
+    }
+
+    // Undo follows the file's move records, whatever it was before the load.
+    void undoAfterALoad() {
+        const QString file = Path(QStringLiteral("pair.tvr"));
+        TSavedGame pair;
+        {
+            TProgram program(dir_->path());
+            PlayOnePair(program.Form1);
+            pair = SavedGameOf(program.Form1.Game);
+        }
+        TSavedGame noHumanMove = pair, noComputerMove = pair;
+        noHumanMove.LastHumanMove.FromX = 0;
+        noComputerMove.LastComputerMove.FromX = 0;
+        const struct {
+            const char* what;
+            TSavedGame saved;
+            bool undo;
+        } cases[] = {{"both moves", pair, true},
+                     {"no human move", noHumanMove, false},
+                     {"no computer move", noComputerMove, false}};
+        for (const auto& c : cases) {
+            for (const bool undoBefore : {false, true}) {
+                TProgram program(dir_->path());
+                TForm1& form = program.Form1;
+                QVERIFY(ShowActive(form));
+                if (undoBefore) PlayOnePair(form);
+                QCOMPARE(form.N12->isEnabled(), undoBefore);
+                WriteSavedGame(file, c.saved);
+                Answer(form.OpenDialog1, file);
+                QVERIFY(Press(form, Open));
+                QVERIFY2(form.N12->isEnabled() == c.undo, c.what);
+                QVERIFY(Press(form, QKeySequence(Qt::Key_Delete)));
+                if (c.undo) {
+                    QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
+                    QCOMPARE(PictureRows(form), Joined(TriangleStart));
+                    QCOMPARE(form.Game.MoveCount, pair.MoveCount - 1);
+                    QVERIFY(!form.N12->isEnabled());
+                } else {
+                    QVERIFY2(form.Game.Board == c.saved.Board, c.what);
+                }
+            }
+        }
+    }
+
+    // Saved in a game the computer began; loaded while the settings say the human begins.
+    void theFilesFirstMoverCounts() {
+        const QString file = Path(QStringLiteral("computer first.tvr"));
+        {
+            TProgram program(dir_->path());
+            TForm1& form = program.Form1;
+            StartGame(form, arTriangle, fmComputer);
+            form.Timer1Timer();
+            RunDisplay(form);
+            QCOMPARE(form.Game.GameState, gsHumanPick);
+            WriteSavedGame(file, SavedGameOf(form.Game));
+        }
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        QCOMPARE(form.Game.FirstMover, fmHuman);
+        Answer(form.OpenDialog1, file);
+        QVERIFY(Press(form, Open));
+        QVERIFY(!form.N12->isEnabled());
+
+        TModalScript script;
+        int shown = -1;
+        script.Then(Is<TForm2>(), [&](QWidget* w) {
+            auto* form2 = static_cast<TForm2*>(w);
+            shown = form2->RadioGroup2->ItemIndex();
+            QCOMPARE(form2->RadioGroup2->Item(shown)->text(), QStringLiteral("Компьютер"));
+            ClickButton(form2->BitBtn2);
+        });
+        QVERIFY(Press(form, QKeySequence(Qt::Key_F10)));
+        QVERIFY(script.Done());
+        QCOMPARE(shown, int(fmComputer));
+
+        // The human's move completes the pair when the computer began.
+        QCOMPARE(form.Game.MoveCount, 0);
+        ClickSquare(form, 8, 5);
+        ClickSquare(form, 8, 4);
+        RunDisplay(form);
+        QCOMPARE(form.Game.GameState, gsComputerTurn);
+        QCOMPARE(form.Game.MoveCount, 1);
+    }
+
+    // A game saved by the program plays on to its end in a window that never saw it.
+    void aSavedGamePlaysOnInANewWindow() {
+        const QString file = Path(QStringLiteral("midgame.tvr"));
+        int32_t savedCount = 0;
+        {
+            TProgram program(dir_->path());
+            TForm1& form = program.Form1;
+            QVERIFY(ShowActive(form));
+            StartGame(form, arSquare, fmComputer, lvEasy);
+            for (int pair = 0; pair < 6; ++pair) {
+                form.Timer1Timer();
+                RunDisplay(form);
+                TMoveRec m;
+                QVERIFY(GoalSeekingMove(form.Game, m));
+                ClickSquare(form, m.FromX, m.FromY);
+                ClickSquare(form, m.ToX, m.ToY);
+                RunDisplay(form);
+            }
+            form.Timer1Timer();
+            RunDisplay(form);
+            QCOMPARE(form.Game.GameState, gsHumanPick);
+            savedCount = form.Game.MoveCount;
+            QCOMPARE(savedCount, 6);
+            Answer(form.SaveDialog1, file);
+            QVERIFY(Press(form, Save));
+        }
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        Answer(form.OpenDialog1, file);
+        QVERIFY(Press(form, Open));
+        QCOMPARE(form.Game.MoveCount, savedCount);
+        QCOMPARE(form.Game.Arrangement, arSquare);
+        TModalScript script; // no window may open: the easy level records nothing
+        int humanMoves = 0, computerMoves = 0;
+        while (form.Game.GameState != gsGameOver && humanMoves < 300) {
+            QCOMPARE(PictureRows(form), RowsOf(form.Game.Board));
+            if (form.Game.GameState == gsHumanPick) {
+                TMoveRec m;
+                QVERIFY2(GoalSeekingMove(form.Game, m), "the human has no move");
+                ClickSquare(form, m.FromX, m.FromY);
+                ClickSquare(form, m.ToX, m.ToY);
+                ++humanMoves;
+            } else {
+                QCOMPARE(form.Game.GameState, gsComputerTurn);
+                form.Timer1Timer();
+                ++computerMoves;
+            }
+            QVERIFY(form.Game.GameState == gsHumanAnim || form.Game.GameState == gsComputerAnim);
+            RunDisplay(form);
+        }
+        QCOMPARE(form.Game.GameState, gsGameOver);
+        QVERIFY(form.ResultImage->isVisible());
+        QVERIFY(!form.N5->isEnabled() && !form.N12->isEnabled());
+        QVERIFY(script.Unexpected.isEmpty());
+        // Counted by the file's first mover: the computer began, so each human move closes
+        // a pair.
+        QCOMPARE(form.Game.MoveCount, savedCount + humanMoves);
+        // The loaded game went on with the human's move and ends after one.
+        QCOMPARE(computerMoves, humanMoves - 1);
+        QVERIFY(!QFile::exists(Path(QStringLiteral("best.ok"))));
+        qInfo("over after %d human and %d computer moves from the file, MoveCount %d", humanMoves,
+              computerMoves, form.Game.MoveCount);
+    }
+};
+
+TOVRA_APPLICATION_TEST_MAIN(TestLoadedGame)
+#include "LoadedGameTest.moc"
