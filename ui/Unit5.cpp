@@ -29,6 +29,15 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(DialogFont(13, false));
     Label1->move(16, 56);
+    // The line was measured for a narrower typeface: narrow the font until it ends inside
+    // the panel.
+    constexpr int roomRight = 221;
+    for (int stretch = 96; stretch >= 70 && 16 + Label1->sizeHint().width() > roomRight;
+         stretch -= 4) {
+        QFont font = Label1->font();
+        font.setStretch(stretch);
+        Label1->setFont(font);
+    }
     Label1->adjustSize();
 
     // Made before the button, so it comes first in the tab order.

@@ -119,6 +119,8 @@ class TestHighScores : public QObject {
         QCOMPARE(f.maximumSize(), QSize(231, 150));
         QCOMPARE(f.Label1->text(), QStringLiteral("Введите пожайлуста ваше имя"));
         QCOMPARE(f.Label1->pos(), QPoint(16, 56));
+        QCOMPARE(f.Bevel1->geometry(), QRect(8, 8, 217, 105));
+        QVERIFY(f.Bevel1->geometry().contains(f.Label1->geometry())); // the whole line shows
         QCOMPARE(f.Edit1->geometry(), QRect(44, 80, 149, 24));
         QCOMPARE(f.Edit1->maxLength(), 10);
         QVERIFY(f.Edit1->font().bold() && f.Edit1->font().pixelSize() == 13);
