@@ -9,6 +9,8 @@
 #include "ui/Unit6.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,9 +27,11 @@ struct TProgram {
     TForm4 Form4{&Form1};
     TForm5 Form5{&Form1};
     TForm6 Form6{&Form1};
+    QTemporaryDir BestDir; // the best-games window creates its file here, not beside the test
     TProgram() {
         Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
         Form2.SetGame(&Form1.Game);
+        Form1.SetBestFilePath(QFile::encodeName(BestDir.filePath("best.ok")).toStdString());
     }
 };
 
