@@ -10,17 +10,6 @@ namespace {
 
 constexpr int32_t NoMoveScore = 30000;
 
-// The rule tests look two cells beyond a piece; only the border's 9 keeps them in the array.
-[[maybe_unused]] bool IsSoundBoard(const TBoard& b) {
-    for (int x = 0; x <= 9; ++x)
-        for (int y = 0; y <= 9; ++y) {
-            const int32_t c = b(x, y);
-            if (IsBorderCell(x, y) ? c != cBorder : c != cEmpty && c != cComputer && c != cHuman)
-                return false;
-        }
-    return true;
-}
-
 } // namespace
 
 bool ChooseComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,

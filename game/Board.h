@@ -78,3 +78,23 @@ inline constexpr int32_t fmHuman = 0;
 inline constexpr int32_t fmComputer = 1;
 
 inline constexpr int32_t MaxMoveCount = 999;
+
+// The rule tests look two cells beyond a piece: only the border's 9 keeps them in the array,
+// and only the codes 0, 1 and 2 may stand inside.
+inline bool IsSoundBoard(const TBoard& b) {
+    for (int x = 0; x <= 9; ++x)
+        for (int y = 0; y <= 9; ++y) {
+            const int32_t c = b(x, y);
+            if (IsBorderCell(x, y) ? c != cBorder : c != cEmpty && c != cComputer && c != cHuman)
+                return false;
+        }
+    return true;
+}
+
+// How many playing squares hold the code.
+inline int CountCells(const TBoard& b, int32_t code) {
+    int n = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) n += b(x, y) == code;
+    return n;
+}

@@ -29,23 +29,6 @@ bool IsCoordinate(int32_t v) {
     return v >= 1 && v <= 8;
 }
 
-bool BoardIsSound(const TBoard& b) {
-    for (int x = 0; x <= 9; ++x)
-        for (int y = 0; y <= 9; ++y) {
-            const int32_t c = b(x, y);
-            if (IsBorderCell(x, y) ? c != cBorder : c != cEmpty && c != cComputer && c != cHuman)
-                return false;
-        }
-    return true;
-}
-
-int Count(const TBoard& b, int32_t code) {
-    int n = 0;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) n += b(x, y) == code;
-    return n;
-}
-
 bool MoveIsSound(const TMoveRec& m) {
     return m.FromX == 0 || (IsCoordinate(m.FromX) && IsCoordinate(m.ToX) && IsCoordinate(m.FromY) &&
                             IsCoordinate(m.ToY));
@@ -68,10 +51,11 @@ std::optional<std::string> CheckSavedGame(const TSavedGame& Saved) {
     if (!IsSetting(Saved.FirstMover) || !IsSetting(Saved.Level) || !IsSetting(Saved.Arrangement))
         return ReasonSettings;
     if (Saved.MoveCount < 0 || Saved.MoveCount > MaxMoveCount) return ReasonMoveCount;
-    if (!BoardIsSound(Saved.Board)) return ReasonBoard;
+    if (!IsSoundBoard(Saved.Board)) return ReasonBoard;
     if (Saved.GoalMap != GoalMapOf(Saved.Arrangement)) return ReasonGoalMap;
     for (const int32_t side : {cComputer, cHuman})
-        if (Count(Saved.Board, side) != Count(Saved.GoalMap, side)) return ReasonPieceCount;
+        if (CountCells(Saved.Board, side) != CountCells(Saved.GoalMap, side))
+            return ReasonPieceCount;
     if (!MoveIsSound(Saved.LastHumanMove) || !MoveIsSound(Saved.LastComputerMove))
         return ReasonMoveRecord;
     if (Saved.LastHumanMove.FromX != 0 && Saved.LastComputerMove.FromX != 0 &&
