@@ -1,0 +1,128 @@
+#pragma once
+// Seeded stand-ins for the human player and for the computer's tie-breaks, for whole games
+// played through the window: one that plays the computer's own search from the human's side,
+// one that heads for its goal corner, one that wanders at random, and one in between.
+
+#include "ai/ComputerTurn.h"
+#include "game/HumanMove.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+// Reproducible tie-breaks for the computer: the same seed, the same game.
+class TSeededDraw : public IRandomDraw {
+  public:
+    explicit TSeededDraw(uint32_t seed) : Engine(seed) {}
+    void Reseed() override {}
+    int Draw() override { return int(Engine() >> 31); }
+
+  private:
+    std::mt19937 Engine;
+};
+
+enum class THumanStyle { Searching, Heading, Mixed, Wandering };
+
+inline const char* StyleName(THumanStyle s) {
+    switch (s) {
+    case THumanStyle::Searching:
+        return "searching";
+    case THumanStyle::Heading:
+        return "heading";
+    case THumanStyle::Mixed:
+        return "mixed";
+    default:
+        return "wandering";
+    }
+}
+
+// The computer's choice made for the human: the board turned half round with the sides'
+// codes swapped puts the human's pieces where the computer's start, heading where they head.
+inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRec& chosen) {
+    const auto swap = [](int32_t c) {
+        return c == cComputer ? cHuman : c == cHuman ? cComputer : c;
+    };
+    TGameModel turned;
+    turned.Level = lvNormal;
+    turned.SearchDepth = 3;
+    for (int x = 0; x <= 9; ++x)
+        for (int y = 0; y <= 9; ++y) {
+            turned.Board(9 - x, 9 - y) = swap(game.Board(x, y));
+            turned.GoalMap(9 - x, 9 - y) = swap(game.GoalMap(x, y));
+        }
+    TSearchContext context;
+    TMoveRec m;
+    if (!ChooseComputerMove(turned, context, draw, m)) return false;
+    chosen = {9 - m.FromX, 9 - m.ToX, 9 - m.FromY, 9 - m.ToY};
+    return true;
+}
+
+// Every legal move of the human's pieces, in board order.
+inline std::vector<TMoveRec> HumanMoves(const TBoard& board) {
+    std::vector<TMoveRec> moves;
+    for (int fx = 1; fx <= 8; ++fx)
+        for (int fy = 1; fy <= 8; ++fy) {
+            if (board(fx, fy) != cHuman) continue;
+            for (int tx = 1; tx <= 8; ++tx)
+                for (int ty = 1; ty <= 8; ++ty) {
+                    const TMoveRec m{fx, tx, fy, ty};
+                    if (board(tx, ty) == cEmpty && IsHumanMoveLegal(board, m) == 1)
+                        moves.push_back(m);
+                }
+        }
+    return moves;
+}
+
+class TSeededHuman {
+  public:
+    TSeededHuman(THumanStyle style, uint32_t seed) : Style(style), Engine(seed), Draws(~seed) {}
+
+    // A move of the human's, or false when none is left.
+    bool Choose(const TGameModel& game, TMoveRec& chosen) {
+        if (Style == THumanStyle::Searching) return SearchedHumanMove(game, Draws, chosen);
+        const TBoard& board = game.Board;
+        const int32_t arrangement = game.Arrangement;
+        const std::vector<TMoveRec> all = HumanMoves(board);
+        if (all.empty()) return false;
+        const bool atRandom =
+            Style == THumanStyle::Wandering || (Style == THumanStyle::Mixed && Chance(3, 10));
+        const std::vector<TMoveRec> best = atRandom ? all : Heading(all, arrangement);
+        chosen = Pick(best.empty() ? all : best);
+        return true;
+    }
+
+    // True with probability num / den.
+    bool Chance(int num, int den) {
+        return std::uniform_int_distribution<int>(0, den - 1)(Engine) < num;
+    }
+    template <typename T> const T& Pick(const std::vector<T>& from) {
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(Engine)];
+    }
+
+  private:
+    // How far a human piece on (x, y) is from home. The goal squares are exactly the squares
+    // of least value, so bringing the sum down fills the goal.
+    static int Distance(int32_t arrangement, int x, int y) {
+        return arrangement == arSquare ? 16 * std::max(x, y) + x + y : x + y;
+    }
+
+    // Gaining moves of the piece furthest from home, largest gain first, so that no piece is
+    // left behind to be walled in by the computer's arriving pieces.
+    static std::vector<TMoveRec> Heading(const std::vector<TMoveRec>& all, int32_t arrangement) {
+        std::vector<TMoveRec> best;
+        std::pair<int, int> bestKey{0, 0}; // how far back the source lies, gain
+        for (const TMoveRec& m : all) {
+            const int gain =
+                Distance(arrangement, m.FromX, m.FromY) - Distance(arrangement, m.ToX, m.ToY);
+            if (gain <= 0) continue;
+            const std::pair<int, int> key{m.FromX + m.FromY, gain};
+            if (key > bestKey) best.clear(), bestKey = key;
+            if (key == bestKey) best.push_back(m);
+        }
+        return best;
+    }
+
+    THumanStyle Style;
+    std::mt19937 Engine;
+    TSeededDraw Draws; // tie-breaks of the searching human
+};
