@@ -143,6 +143,14 @@ inline TAfter AfterMove(bool humanMoved, const TBoard& b, const TBoard& goal, in
     return TAfter::ToHuman;
 }
 
+// A piece on one of the other side's goal squares keeps that side from ever finishing.
+inline bool PieceParkedOnTheOtherGoal(const TBoard& b, const TBoard& goal) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (b(x, y) != cEmpty && goal(x, y) == 3 - b(x, y)) return true;
+    return false;
+}
+
 // A square holding code, chosen at random.
 inline std::pair<int, int> SquareHolding(const TBoard& b, int32_t code, TSeededHuman& human) {
     std::vector<std::pair<int, int>> squares;

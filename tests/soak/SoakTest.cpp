@@ -115,6 +115,7 @@ struct TEvents {
     int HumanMoves = 0, ComputerMoves = 0, Jumps = 0, Undos = 0, UndosWhilePicked = 0;
     int Repicks = 0, RefusedSquares = 0, IgnoredClicks = 0, ComputerStuck = 0;
     int RecordsEntered = 0, WinsOffTheTable = 0;
+    int CappedParked = 0; // stopped games in which a piece sat on the other side's goal
 };
 
 } // namespace
@@ -199,10 +200,12 @@ class TestSoak : public QObject {
         qInfo("soak summary: %s", qPrintable(total.Line()));
         qInfo("moves: %d human, %d computer, %d of them jumps; %d undos (%d with a piece picked), "
               "%d re-picks, %d refused squares, %d ignored clicks, %d computer turns without a "
-              "move; %d wins entered the table, %d did not",
+              "move; %d wins entered the table, %d did not; %d of the stopped games had a "
+              "piece parked on the other side's goal",
               Events.HumanMoves, Events.ComputerMoves, Events.Jumps, Events.Undos,
               Events.UndosWhilePicked, Events.Repicks, Events.RefusedSquares, Events.IgnoredClicks,
-              Events.ComputerStuck, Events.RecordsEntered, Events.WinsOffTheTable);
+              Events.ComputerStuck, Events.RecordsEntered, Events.WinsOffTheTable,
+              Events.CappedParked);
         QVERIFY(Dialogs.Unexpected.isEmpty());
         QVERIFY(total.Results[Capped] + total.Results[HumanStuck] < total.Games);
     }
@@ -236,7 +239,10 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
         TResult r = ResultCount;
         switch (game.GameState) {
         case gsHumanPick:
-            if (game.MoveCount >= MoveCap) return Capped;
+            if (game.MoveCount >= MoveCap) {
+                Events.CappedParked += PieceParkedOnTheOtherGoal(game.Board, Goal);
+                return Capped;
+            }
             r = UndoOffered && human.Chance(1, 12) ? Undo(human) : HumanTurn(human);
             break;
         case gsComputerTurn:
