@@ -3,6 +3,7 @@
 #include "game/NewGame.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
 
@@ -37,10 +38,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Timer1 = new TTimer(this);
     Timer1->SetInterval(50);
-    connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
+    connect(Timer1, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer1Timer(); }); });
     Timer2 = new TTimer(this);
     Timer2->SetInterval(300);
-    connect(Timer2, &TTimer::OnTimer, this, &TForm1::Timer2Timer);
+    connect(Timer2, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer2Timer(); }); });
 
     CreateTemplates();
     CreateMenu();
@@ -87,7 +88,8 @@ void TForm1::CreateMenu() {
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
         if (glyph) action->setIcon(Pictures::GlyphIcon(*glyph, dpr));
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
         return action;
     };
     auto separator = [](QMenu* menu, const char* name) {
@@ -161,7 +163,8 @@ void TForm1::CreateBoardView() {
             tile->SetAutoSize(false);
             piece->SetAutoSize(false);
             piece->Tag = x * 10 + y;
-            connect(piece, &TImage::Click, this, &TForm1::clickris);
+            connect(piece, &TImage::Click, this,
+                    [this](TImage* sender) { RunHandler([this, sender] { clickris(sender); }); });
             tile->SetPicture((x + y) % 2 == 0 ? Image2->Picture() : Image3->Picture());
             piece->SetCenter(true);
             for (TImage* image : {tile, piece})

@@ -56,8 +56,8 @@ struct TBox {
 
 // Answers modal windows in order. Each step waits for an active modal window that its test
 // accepts and acts on it; once its act has run the step is done. A window that no step
-// accepts is closed and listed in Unexpected: at once when no step is left, else after two
-// seconds, so a wrong expectation fails instead of hanging.
+// accepts is closed and listed in Unexpected: after half a second when no step is left, else
+// after two seconds, so a wrong expectation fails instead of hanging.
 class TModalScript : public QObject {
   public:
     using TTest = std::function<bool(QWidget*)>;
@@ -109,7 +109,9 @@ class TModalScript : public QObject {
             return;
         }
         if (w != Waiting) Waiting = w, Since.start();
-        if (Steps.empty() || Since.elapsed() > 2000) {
+        // A window the last step answered may still be closing while the poll runs in the
+        // same pass of its event loop: give it a moment before calling it unexpected.
+        if (Since.elapsed() > (Steps.empty() ? 500 : 2000)) {
             Unexpected << QString::fromLatin1(w->metaObject()->className());
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();

@@ -4,6 +4,9 @@
 #include "FilesFixture.h"
 #include "storage/SavedGameCheck.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -54,13 +57,28 @@ QLineEdit* FileNameEdit(QWidget* dialog) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
+// The name's completion list fills from a folder read in the background and may pop up at
+// any moment; while it is up it takes Return and Esc for itself.
+void HideCompletions(QLineEdit* edit) {
+    if (QCompleter* completer = edit->completer(); completer && completer->popup()->isVisible())
+        completer->popup()->hide();
+}
+
 // A bare name: typing a path with its slashes makes the dialog walk the folders instead.
 void TypeFileName(QWidget* dialog, const QString& name) {
     QLineEdit* edit = FileNameEdit(dialog);
     QVERIFY(edit);
     edit->clear();
     QTest::keyClicks(edit, name);
+    HideCompletions(edit);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void CancelFileDialog(QWidget* dialog) {
+    HideCompletions(FileNameEdit(dialog));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
 }
 
 // Restores the process's file-size limit when the test leaves the scope.
@@ -164,8 +182,7 @@ class TestSavedGames : public QObject {
                     QTest::mouseClick(static_cast<QMessageBox*>(w)->button(answer), Qt::LeftButton);
                 });
             if (answer == QMessageBox::No)
-                script.Then(Is<QFileDialog>(),
-                            [](QWidget* w) { QTest::keyClick(FileNameEdit(w), Qt::Key_Escape); });
+                script.Then(Is<QFileDialog>(), [](QWidget* w) { CancelFileDialog(w); });
             QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
             QVERIFY(script.Done() && script.Unexpected.isEmpty());
             QCOMPARE(SavedIn(file).MoveCount, answer == QMessageBox::Yes ? 5 : 0);

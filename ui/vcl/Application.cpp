@@ -23,3 +23,15 @@ void TApplication::ShowException(const QString& message) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+void ReportException(const std::exception& e) {
+    const QString message = QString::fromUtf8(e.what());
+    if (auto* app = qobject_cast<TApplication*>(QCoreApplication::instance())) {
+        app->ShowException(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <exception>
+
 class TApplication : public QApplication {
     Q_OBJECT
   public:
@@ -18,3 +20,18 @@ class TApplication : public QApplication {
     // The standard error box: a critical message with one OK button, the text shown as is.
     void ShowException(const QString& message);
 };
+
+// Shows the standard error box for an exception: the running TApplication's, or a plain
+// critical box when there is none.
+void ReportException(const std::exception& e);
+
+// Runs an event handler. An exception it raises ends the command here, at the handler's edge,
+// and shows the error box, rather than unwinding through Qt's libraries, which are not built
+// to pass exceptions on. notify() stays the last resort for anything else.
+template <typename THandler> void RunHandler(THandler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ReportException(e);
+    }
+}
