@@ -55,29 +55,6 @@ std::vector<uint8_t> SampleBytes() {
     return {b.begin(), b.end()};
 }
 
-// Lowers the process's file-size limit for its lifetime; a write past it fails with EFBIG
-// instead of ending the process.
-class TFileSizeLimit {
-  public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 // The game is over with the human's face, and nothing can be saved or taken back.
 bool OverWithTheWinnersFace(TForm1& form) {
     return form.Game.GameState == gsGameOver && form.ResultImage->isVisible() &&

@@ -22,10 +22,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include <sys/resource.h>
 
 // The program's windows as main() creates them, with fixed tie-breaks and the high-score
 // file kept in dir.
@@ -130,6 +133,27 @@ class TModalScript : public QObject {
 template <typename T> TModalScript::TTest Is() {
     return [](QWidget* w) { return qobject_cast<T*>(w) != nullptr; };
 }
+
+// A file-size limit for this process, with SIGXFSZ ignored so that a write past it fails
+// part-way instead of ending the test; both are restored when the scope ends.
+class TFileSizeLimit {
+  public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 // Characters typed one at a time, as a keyboard does; Cyrillic included.
 inline void TypeText(QWidget* target, const QString& text) {
