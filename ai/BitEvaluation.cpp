@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/BitEvaluation.h"
 
 TEvalTables::TEvalTables(const TBoard& GoalMap, int32_t level) : Level(level) {

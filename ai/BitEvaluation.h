@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evaluation of Evaluation.h on bit sets, for the inner loop of the search. Gives the
 // same score and flags as Evaluate for every board of 0, 1, 2 and the border's 9.

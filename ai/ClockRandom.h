@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tie-break generator of a real game: reseeded from the time of day every turn.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain minimax over the computer's own move generation: no pruning, no ordering, no memory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scratch state of one computer turn. Lives on the caller's stack or in the window; the
 // search itself allocates nothing.

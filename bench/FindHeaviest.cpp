@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays seeded random games from both starts and prints the computer turn that calls the
 // search most often, as rows for the benchmark. Usage: tovra_find_heaviest [games]
 

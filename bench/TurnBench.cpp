@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's whole turn on fixed positions: time per turn, nodes per turn, ns per node.
 
 #include "ai/ClockRandom.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source of game/, ai/ or storage/ includes a Qt header.
 file(GLOB_RECURSE core_files
     ${ROOT}/game/*.h ${ROOT}/game/*.cpp

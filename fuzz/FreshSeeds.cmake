@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpora afresh and replays both fuzz targets over them: what the program
 # writes today must be what its readers accept.
 file(REMOVE_RECURSE ${OUT})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a check that fails the run, a tally of accepted inputs for the
 // replay of the seed corpora, and an in-memory file that the real readers open by its path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score reader on any bytes. It must neither crash nor trip a sanitizer, must write
 // nothing while it reads, and must never take a name from beyond an entry's ten name bytes:
 // a length byte above ten is the one way a damaged file could make it try. What each entry

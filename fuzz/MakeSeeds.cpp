@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz seed corpora with the program's own code: saved games from seeded games
 // played through the main window and saved with its save command, and high-score files from
 // a run of wins entered into the table.

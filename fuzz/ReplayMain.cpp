@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks once over every file in the folders given, as libFuzzer would
 // on its corpus. With --all-accepted, every file must also be one the reader takes as sound.
 

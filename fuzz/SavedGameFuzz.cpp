@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game loader on any bytes. Whatever it is given it must neither crash nor trip a
 // sanitizer, and a record it takes as a game must meet every limit the rest of the program
 // relies on. The limits are worked out here afresh from the raw bytes, not by asking the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board, cell codes, move records and game-state codes shared by every layer.
 // These layouts are written to saved games byte for byte; do not reorder fields.

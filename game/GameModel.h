@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one game in progress. The main window owns the single instance; every routine of the
 // game, the computer player and the files works on it directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as PNG files for the desktop's icon theme.
 // tovra_icons <folder> <name> <size>...  writes <folder>/<size>x<size>/apps/<name>.png each.
 // Runs on the offscreen platform, so it needs no display.

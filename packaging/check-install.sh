@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a user gets from an installation, as run by CTest:
 #   check-install.sh tree BUILD_DIR  installs into a temporary prefix, checks and validates the
 #                                    files, starts the installed program and stops it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names in "best.ok" are single bytes of the Cyrillic ANSI code page (Windows-1251); the
 // windows speak UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The high-score table: the three best human wins of each arrangement, six 16-byte entries.
 // In memory an entry keeps the whole 16-byte shape with the name plain; on disk the name's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one error the file code raises. The application's top-level handler shows what() in its
 // standard error box; the command that met it stops, and the game in memory is untouched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File access shared by saved games and the high-score table: reading an existing regular file,
 // and replacing a file so that a failure part-way never destroys what was there before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A saved game: one fixed record of 848 bytes, the whole game needed to play on.
 

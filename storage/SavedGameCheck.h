@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test a loaded record passes before it becomes the game. The rules, the undo and the
 // move display all rely on what it checks: a border of 9 around the board, only the three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saved games on disk. Nothing here touches the game: the window takes a loaded record with
 // ApplyLoadedGame only when the load says Loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entering a human win into the high-score table. The two dialogs belong to the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common make of the small fixed windows: frame, fonts, centring and the flat OK button.
 // Header only, so that any window can use it without a build change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board view, the menu, the two timers and the one game in progress.
 // Components keep their designer names; the window tests reach them directly.

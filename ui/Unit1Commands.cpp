@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu commands of the main window other than undo.
 
 #include "ui/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play flow: the human's clicks, the computer's turn, the move display with the hand-over
 // between the sides and the end of the game, and undo.
 

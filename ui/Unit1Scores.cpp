@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table as seen from the main window.
 
 #include "ui/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best-games window: the three best wins of each arrangement, read afresh from the
 // high-score file each time the window is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record dialog: asks the winner of a game that entered the high-score table for a name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search's bit-set evaluation and its leaf shortcut against the plain evaluation and the
 // plain search, over positions from seeded random play and over odd goal maps.
 

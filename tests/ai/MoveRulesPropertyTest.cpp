@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's move generation against the human's move test and the path tracer, over
 // positions reached by seeded random play from both starts.
 

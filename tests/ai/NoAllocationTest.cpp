@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn must not touch the heap: count every allocation while it runs.
 
 #include "ai/ClockRandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search written out plainly, cell by cell, as the reference the fast search in
 // ai/Search.cpp must match result for result and call for call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/Search.h"
 
 #include "ai/AiSupport.h"

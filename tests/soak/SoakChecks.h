@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the game worked out afresh for the soak test, so that it checks the window
 // against them rather than against the window's own code: start positions and goals, sound

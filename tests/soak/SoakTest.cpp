@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hundreds of whole games through the real window: the computer against seeded humans, over
 // both arrangements, both first movers and both levels. The human clicks the board, picks
 // the wrong piece now and then, tries squares it cannot reach and takes moves back; the

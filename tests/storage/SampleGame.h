@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A triangle game after one pair of moves: the human stepped (8,5) -> (8,4), the computer
 // replied (1,4) -> (1,5). It is the human's turn, as for every save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scratch folders, raw file bytes and a write that runs out of room, for the storage tests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Boards written as eight rows of text, top row first: '.' empty, '1' computer, '2' human.
 

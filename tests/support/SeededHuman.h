@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seeded stand-ins for the human player and for the computer's tie-breaks, for whole games
 // played through the window: one that plays the computer's own search from the human's side,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object's error box and the modal results of the dialogs.
 
 #include "ui/vcl/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "best.ok" that cannot be used as it stands, met through the windows: a file too short to
 // hold the table, one longer than the table, a write that fails part-way, and a place where
 // no file can be made. Each gives the error box where the table cannot be read or written,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu commands of the main window reached by their shortcuts: new game, exit and the
 // information windows.
 

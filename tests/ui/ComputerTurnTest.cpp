@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn as the window runs it on a tick of Timer1.
 
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program under test for saved games, settings and the high-score windows: the
 // main window with its five dialogs, a folder of its own for files, and a script that answers

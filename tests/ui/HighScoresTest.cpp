@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table through the windows: the best-games window (F9), the record dialog
 // after a human win, and the error box when "best.ok" cannot be used.
 

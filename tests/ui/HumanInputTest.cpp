@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on the board: picking a piece, changing the pick, choosing a destination.
 
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a loaded game becomes in the window: the states in which the file commands act, the
 // face and the pick that a load clears, undo and move counting by the file, and a game that
 // plays on to its end in a new window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it stands after start: its frame, board view, pictures and menu.
 
 #include "WindowFixture.h"

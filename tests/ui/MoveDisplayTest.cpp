@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move display: square by square along the path, then the move is applied, counted and
 // the turn handed over or the game ended.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading through the main window: Ctrl+S and Ctrl+O, the file dialogs, the
 // warning box for unreadable files and the error box for failed writes.
 

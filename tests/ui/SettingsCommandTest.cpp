@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings command, F10: the dialog opens on the settings in force, OK starts a new game
 // with its choices, every other way out leaves the game alone.
 

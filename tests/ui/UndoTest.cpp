@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo of the human's last move and the computer's reply, by the Del key.
 
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the window's own handlers: the computer against a simple human who
 // heads for its goal corner, clicking the board like a user, until a face is shown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's pictures, drawn in code. Each is drawn at the given device pixel ratio so it
 // stays crisp on HiDPI screens; the sizes named are logical pixels.

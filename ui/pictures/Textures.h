@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Background pictures and small icons of the information windows, drawn in code.
 // Every picture is rendered at the given device pixel ratio and carries it, so it stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the main window, menu bar included, as a game in progress shows it.
 // Run on the offscreen platform: tovra_screenshot [output.png] (default docs/screenshot.png).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: keeps the title and turns an exception that escapes an event
 // handler into the standard error box, so a failed command never ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The author box: marble background, six lines of credits, and its OK button.
 
 #include "ModalDriver.h"

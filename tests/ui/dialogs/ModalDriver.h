@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a modal dialog the way a user does: waits until it is up and active, then clicks
 // and types into it through real mouse and key events.

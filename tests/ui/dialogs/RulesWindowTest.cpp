@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules window: its texts word for word, where they stand, and its OK button.
 
 #include "ModalDriver.h"

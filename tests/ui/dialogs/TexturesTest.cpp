@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn in code: sizes at every pixel ratio, their look, and the board icons'
 // starting positions read back square by square.
 
