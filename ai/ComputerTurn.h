@@ -7,7 +7,7 @@
 
 // Source of the tie-break draws. Reseed runs once at the start of every turn.
 class IRandomDraw {
-public:
+  public:
     virtual ~IRandomDraw() = default;
     virtual void Reseed() = 0;
     virtual int Draw() = 0; // 0 or 1, equally likely
@@ -15,7 +15,7 @@ public:
 
 // Told about every candidate in the order it is tried (for tests and tools).
 class ICandidateObserver {
-public:
+  public:
     virtual ~ICandidateObserver() = default;
     virtual void Candidate(const TMoveRec& move, TSearchResult result, bool taken) = 0;
 };
