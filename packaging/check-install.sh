@@ -5,6 +5,8 @@
 #                                    files, starts the installed program and stops it
 #   check-install.sh deb BUILD_DIR   builds the Debian package, checks its control fields and
 #                                    the files it unpacks to
+#   check-install.sh lintian BUILD_DIR  builds the Debian package and fails on any error or
+#                                    warning of lintian, Debian's own package checker
 # CMAKE and CPACK name the tools to use (default: from PATH).
 set -euo pipefail
 
@@ -32,9 +34,13 @@ fail() {
 # Every file the installation consists of, relative to the prefix, sorted.
 expected_files() {
     {
-        echo bin/tovra2000
+        echo games/tovra2000
         echo "share/applications/$app_id.desktop"
         echo "share/metainfo/$app_id.metainfo.xml"
+        echo share/doc/tovra2000/copyright
+        echo share/doc/tovra2000/changelog.gz
+        echo share/man/man6/tovra2000.6.gz
+        echo share/man/ru/man6/tovra2000.6.gz
         for size in "${sizes[@]}"; do
             echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
         done
@@ -65,32 +71,59 @@ desktop_value() {
     sed -n "s/^$2=//p" "$1" | head -n 1
 }
 
-# The installed tree below prefix: the file set, the icon sizes, the two files' agreement with
-# each other, and the validators of the desktop.
+# The installed tree of the prefix as the installation knows it (/usr for the package), whose
+# files lie below root (empty when installed in place): the file set, the icon sizes, the files'
+# agreement with each other, the validators of the desktop, the manual pages and the changelog.
 check_tree() {
-    local prefix=$1
-    check_file_set "$prefix"
-    [ -x "$prefix/bin/tovra2000" ] || fail "the program is not executable"
+    local root=$1 prefix=$2
+    local files=$root$prefix
+    check_file_set "$files"
+    [ -x "$files/games/tovra2000" ] || fail "the program is not executable"
 
-    local desktop=$prefix/share/applications/$app_id.desktop
-    local metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+    local desktop=$files/share/applications/$app_id.desktop
+    local metainfo=$files/share/metainfo/$app_id.metainfo.xml
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 
     [ "$(desktop_value "$desktop" Name)" = "Товра2000" ] || fail "the entry's name is wrong"
     [ "$(desktop_value "$desktop" Categories)" = "Game;BoardGame;" ] ||
         fail "the entry's categories are wrong"
-    [ -x "$prefix/bin/$(desktop_value "$desktop" Exec)" ] ||
-        fail "the entry starts a program that is not installed"
+    [ "$(desktop_value "$desktop" Exec)" = "$prefix/games/tovra2000" ] ||
+        fail "the entry starts $(desktop_value "$desktop" Exec), not the installed program"
     [ "$(desktop_value "$desktop" Icon)" = "$app_id" ] || fail "the entry names another icon"
     grep -qF "<id>$app_id</id>" "$metainfo" || fail "the metainfo has another id"
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo launches another desktop entry"
     grep -qF "<screenshot type=\"default\">" "$metainfo" || fail "the metainfo has no screenshot"
+    grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+        fail "the metainfo names another licence"
+
+    # Both manual pages render without a warning of groff or man and tell the keys and files.
+    local page text entry
+    for page in "$files/share/man/man6/tovra2000.6.gz" "$files/share/man/ru/man6/tovra2000.6.gz"; do
+        text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2> "$tmp/man.log") ||
+            fail "man cannot show $page: $(cat "$tmp/man.log")"
+        [ ! -s "$tmp/man.log" ] || fail "$page has warnings: $(cat "$tmp/man.log")"
+        for entry in Ctrl+O Ctrl+S F2 F10 Del F9 F1 Ctrl+F1 best.ok .tvr .local/share/Tovra2000; do
+            grep -qF -- "$entry" <<< "$text" || fail "$page does not mention $entry"
+        done
+    done
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$files/share/man/ru/man6/tovra2000.6.gz" 2> /dev/null |
+        grep -qF "Сохранить игру" || fail "the Russian manual page is not in Russian"
+
+    # The changelog's newest entry is the version being installed.
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+    gzip -dc "$files/share/doc/tovra2000/changelog.gz" > "$tmp/changelog" ||
+        fail "the changelog is not gzip"
+    [ "$(sed -n '1s/^tovra2000 (\([^)]*\)) unstable; urgency=medium$/\1/p' "$tmp/changelog")" = "$version" ] ||
+        fail "the changelog's newest entry is not $version"
+    grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+        "$files/share/doc/tovra2000/copyright" || fail "the copyright file is not machine-readable"
 
     local size
     for size in "${sizes[@]}"; do
-        check_png "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size"
+        check_png "$files/share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size"
     done
 }
 
@@ -103,7 +136,7 @@ check_program_runs() {
     chmod 700 "$tmp/runtime"
     (cd "$tmp/home" && exec env QT_QPA_PLATFORM=offscreen HOME="$tmp/home" \
         XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" \
-        XDG_RUNTIME_DIR="$tmp/runtime" "$prefix/bin/tovra2000") > "$log" 2>&1 &
+        XDG_RUNTIME_DIR="$tmp/runtime" "$prefix/games/tovra2000") > "$log" 2>&1 &
     pid=$!
     sleep 2
     if ! kill -0 "$pid" 2> /dev/null; then
@@ -155,22 +188,35 @@ check_deb() {
 
     dpkg-deb -x "$deb" "$tmp/root"
     [ "$(ls -A "$tmp/root")" = usr ] || fail "the package installs outside /usr: $(ls -A "$tmp/root")"
-    check_tree "$tmp/root/usr"
+    check_tree "$tmp/root" /usr
+}
+
+make_deb() {
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" ||
+        fail "cpack failed: $(cat "$tmp/cpack.log")"
+    debs=("$tmp"/package/*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "cpack made no single .deb"; fi
 }
 
 case $mode in
 tree)
     "$cmake" --install "$build" --prefix "$tmp/prefix" > "$tmp/install.log" ||
         fail "cmake --install failed: $(cat "$tmp/install.log")"
-    check_tree "$tmp/prefix"
+    check_tree "" "$tmp/prefix"
     check_program_runs "$tmp/prefix"
     ;;
 deb)
-    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" ||
-        fail "cpack failed: $(cat "$tmp/cpack.log")"
-    debs=("$tmp"/package/*.deb)
-    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "cpack made no single .deb"; fi
+    make_deb
     check_deb "${debs[0]}"
+    ;;
+lintian)
+    command -v lintian > /dev/null || fail "lintian is not installed (scripts/deps.sh --tests)"
+    make_deb
+    # Info and pedantic tags are advice; errors and warnings fail. Lintian's own complaint about
+    # running as root goes to stderr and is no finding.
+    lintian --fail-on error,warning --no-tag-display-limit "${debs[0]}" > "$tmp/lintian.log" ||
+        fail "lintian finds errors or warnings:
+$(cat "$tmp/lintian.log")"
     ;;
 *)
     fail "unknown mode $mode"

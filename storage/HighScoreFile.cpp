@@ -12,13 +12,14 @@ std::string Join(const std::string& dir, const std::string& name) {
     return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-// A folder called bin is an install prefix's (/usr/bin, /usr/local/bin, ~/.local/bin): shared
-// with every other program there and unknown to the package manager, so never ours to write,
-// even for root.
+// A folder called bin or games is an install prefix's (/usr/games where the package and
+// `cmake --install` put the game, /usr/local/bin, ~/.local/bin): shared with other programs and
+// owned by the package manager, so never ours to write, even for root.
 bool IsInstalledCopy(std::string exeDir) {
     while (exeDir.size() > 1 && exeDir.back() == '/') exeDir.pop_back();
     const size_t slash = exeDir.find_last_of('/');
-    return (slash == std::string::npos ? exeDir : exeDir.substr(slash + 1)) == "bin";
+    const std::string name = slash == std::string::npos ? exeDir : exeDir.substr(slash + 1);
+    return name == "bin" || name == "games";
 }
 
 } // namespace

@@ -22,7 +22,7 @@ void WriteHighScoreTable(const std::string& path, const THighScoreTable& Table);
 TBestGamesTexts ReadBestGamesTexts(const std::string& path);
 
 // Where "best.ok" lives: beside the executable when a file can be created there and the
-// program is not an installed copy (its folder is called bin), else in the per-user data
+// program is not an installed copy (its folder is called bin or games), else in the per-user data
 // folder, which is then created if missing. An empty userDataDir keeps the
 // executable's folder. isWritable is there for tests.
 std::string

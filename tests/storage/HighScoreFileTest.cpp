@@ -138,10 +138,13 @@ TEST(ChooseBestFilePath, AnInstalledCopyKeepsItsTableInTheUserFolderEvenWhenItCo
     TTempDir dir;
     const std::string user = dir / "home/.local/share/Tovra2000";
     const auto always = [](const std::string&) { return true; };
-    for (const std::string exeDir : {"/usr/bin", "/usr/local/bin/", "/home/u/.local/bin"})
+    for (const std::string exeDir : {"/usr/games", "/usr/local/games/", "/usr/bin",
+                                     "/usr/local/bin/", "/home/u/.local/bin", "games"})
         EXPECT_EQ(ChooseBestFilePath(exeDir, user, always), user + "/best.ok") << exeDir;
-    EXPECT_EQ(ChooseBestFilePath("/opt/games/tovra", user, always), "/opt/games/tovra/best.ok");
-    EXPECT_EQ(ChooseBestFilePath("/opt/binary", user, always), "/opt/binary/best.ok");
+    // Only the folder's own name counts, and only as a whole.
+    for (const std::string exeDir :
+         {"/opt/games/tovra", "/opt/binary", "/home/u/mygames", "/usr/games/tovra2000-1.0"})
+        EXPECT_EQ(ChooseBestFilePath(exeDir, user, always), exeDir + "/best.ok") << exeDir;
 }
 
 } // namespace
