@@ -21,7 +21,10 @@ void PlacePair(TBoard& Board, TBoard& GoalMap, int x, int y) {
     GoalMap(9 - x, 9 - y) = cComputer;
 }
 
-void PlacePieces(TBoard& Board, TBoard& GoalMap, int32_t Arrangement) {
+} // namespace
+
+void PlaceStart(int32_t Arrangement, TBoard& Board, TBoard& GoalMap) {
+    FillBoards(Board, GoalMap);
     if (Arrangement == arSquare) {
         for (int x = 1; x <= 3; ++x)
             for (int y = 1; y <= 3; ++y) PlacePair(Board, GoalMap, x, y);
@@ -29,47 +32,29 @@ void PlacePieces(TBoard& Board, TBoard& GoalMap, int32_t Arrangement) {
         for (int x = 1; x <= 4; ++x)
             for (int y = 1; y <= 5 - x; ++y) PlacePair(Board, GoalMap, x, y);
     }
-    // Any other value (only a damaged file can bring one) places nothing.
 }
 
-} // namespace
+TBoard StartBoardOf(int32_t Arrangement) {
+    TBoard board, goal;
+    PlaceStart(Arrangement, board, goal);
+    return board;
+}
 
-void NewGame(TGameModel& Game, IGameView& View) {
-    View.HideResult();
+TBoard GoalMapOf(int32_t Arrangement) {
+    TBoard board, goal;
+    PlaceStart(Arrangement, board, goal);
+    return goal;
+}
+
+void NewGame(TGameModel& Game) {
     Game.MoveCount = 0;
     Game.LastHumanMove.FromX = 0;
     Game.LastComputerMove.FromX = 0;
-    View.SetUndoEnabled(false);
-    View.SetSaveEnabled(true);
-    FillBoards(Game.Board, Game.GoalMap);
-    PlacePieces(Game.Board, Game.GoalMap, Game.Arrangement);
-    PaintPieces(Game.Board, View);
-    if (Game.FirstMover == fmHuman) {
-        View.SetTimer1Enabled(false);
+    PlaceStart(Game.Arrangement, Game.Board, Game.GoalMap);
+    if (Game.FirstMover == fmHuman)
         Game.GameState = gsHumanPick;
-    } else if (Game.FirstMover == fmComputer) {
-        View.SetTimer1Enabled(true);
+    else if (Game.FirstMover == fmComputer)
         Game.GameState = gsComputerTurn;
-    }
-}
-
-void PaintPieces(const TBoard& Board, IGameView& View) {
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            switch (Board(x, y)) {
-            case cEmpty:
-                View.ShowPicture(x, y, TTemplate::Image6);
-                break;
-            case cComputer:
-                View.ShowPicture(x, y, TTemplate::Image5);
-                break;
-            case cHuman:
-                View.ShowPicture(x, y, TTemplate::Image8);
-                break;
-            default:
-                break;
-            }
-        }
 }
 
 int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {

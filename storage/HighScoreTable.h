@@ -56,11 +56,12 @@ int HighScorePlace(const THighScoreTable& Table, int32_t MoveCount, int32_t Arra
 void EnterHighScore(THighScoreTable& Table, int32_t Arrangement, int Place,
                     const std::string& utf8Name, int32_t MoveCount);
 
-// Texts of the best-games window's twelve labels, rows 1..3 in order.
+// The table as the best games are shown: for each arrangement, places 1..3 in order, the
+// place with the winner's name and the number of moves.
 struct TBestGamesTexts {
-    std::array<std::string, 3> TriangleNames; // Label3..Label5
-    std::array<std::string, 3> TriangleMoves; // Label9..Label11
-    std::array<std::string, 3> SquareNames;   // Label6..Label8
-    std::array<std::string, 3> SquareMoves;   // Label12..Label14
+    std::array<std::string, 3> TriangleNames;
+    std::array<std::string, 3> TriangleMoves;
+    std::array<std::string, 3> SquareNames;
+    std::array<std::string, 3> SquareMoves;
 };
 TBestGamesTexts BestGamesTexts(const THighScoreTable& Table);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SavedGame.h"
 
-#include "game/NewGame.h"
-
 #include <cassert>
 
 // Layout of the 848 bytes; every number a signed 32-bit little-endian integer:
@@ -118,15 +116,4 @@ void CopySavedGameInto(const TSavedGame& Saved, TGameModel& Game) {
     Game.FirstMover = Saved.FirstMover;
     Game.Level = Saved.Level;
     Game.Arrangement = Saved.Arrangement;
-}
-
-void ApplyLoadedGame(const TSavedGame& Saved, TGameModel& Game, IGameView& View) {
-    CopySavedGameInto(Saved, Game);
-    View.HideResult();
-    // Both records present means no undo or new game since the last pair, so undo was on
-    // when the game was saved; a checked record makes it safe to offer again.
-    View.SetUndoEnabled(Saved.LastHumanMove.FromX != 0 && Saved.LastComputerMove.FromX != 0);
-    View.SetSaveEnabled(true);
-    PaintPieces(Game.Board, View);
-    Game.GameState = gsHumanPick;
 }

@@ -3,7 +3,6 @@
 // A saved game: one fixed record of 848 bytes, the whole game needed to play on.
 
 #include "game/GameModel.h"
-#include "game/GameView.h"
 
 #include <array>
 #include <cstddef>
@@ -32,8 +31,4 @@ TSavedGame DecodeSavedGame(const TSavedGameBytes& Bytes);
 // game (state, current move, path, timers) is part of a saved game.
 TSavedGame SavedGameOf(const TGameModel& Game);
 void CopySavedGameInto(const TSavedGame& Saved, TGameModel& Game);
-
-// Takes a loaded, checked record as the game: copies it in, hides the result face, sets undo
-// and save, repaints the pieces and hands the move to the human. The selection of a picked
-// piece is dropped with the repaint. Undo is offered when both move records are present.
-void ApplyLoadedGame(const TSavedGame& Saved, TGameModel& Game, IGameView& View);
+// The play flow's ResumeAfterLoad then shows the game and gives the human the move.

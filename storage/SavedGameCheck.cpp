@@ -5,24 +5,6 @@
 
 namespace {
 
-class TNoView : public IGameView {
-  public:
-    void ShowPicture(int, int, TTemplate) override {}
-    void HideResult() override {}
-    void SetSaveEnabled(bool) override {}
-    void SetUndoEnabled(bool) override {}
-    void SetTimer1Enabled(bool) override {}
-};
-
-// The goal map a new game of this arrangement sets up.
-TBoard GoalMapOf(int32_t Arrangement) {
-    TGameModel scratch;
-    scratch.Arrangement = Arrangement;
-    TNoView view;
-    NewGame(scratch, view);
-    return scratch.GoalMap;
-}
-
 bool IsSetting(int32_t v) {
     return v == 0 || v == 1;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Saved games on disk. Nothing here touches the game: the window takes a loaded record with
-// ApplyLoadedGame only when the load says Loaded.
+// Saved games on disk. Nothing here touches the game: the window takes a loaded record
+// into the game only when the load says Loaded.
 
 #include "storage/SavedGame.h"
 

@@ -8,10 +8,10 @@
 class IHighScoreDialogs {
   public:
     virtual ~IHighScoreDialogs() = default;
-    // The record dialog (TForm5), modal. False when it was closed without OK; otherwise
+    // The record dialog, modal. False when it was closed without OK; otherwise
     // utf8Name holds the text typed (possibly empty).
     virtual bool AskWinnerName(std::string& utf8Name) = 0;
-    // The best-games window (TForm4), modal; it reads the file afresh.
+    // The best-games window, modal; it reads the file afresh.
     virtual void ShowBestGames() = 0;
 };
 

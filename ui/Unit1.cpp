@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include "game/NewGame.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Application.h"
@@ -147,7 +146,7 @@ void TForm1::FormCreate() {
     ResultImage->SetStretch(false);
     ResultImage->SetAutoSize(true);
 
-    NewGame(Game, *this);
+    Paint(Flow.NewGame());
 }
 
 // Children created later lie above earlier ones: each piece image over its tile.
@@ -176,49 +175,4 @@ void TForm1::CreateBoardView() {
             tile->setVisible(true);
             piece->setVisible(true);
         }
-}
-
-TImage* TForm1::Template(TTemplate picture) const {
-    switch (picture) {
-    case TTemplate::Image4:
-        return Image4;
-    case TTemplate::Image5:
-        return Image5;
-    case TTemplate::Image6:
-        return Image6;
-    case TTemplate::Image7:
-        return Image7;
-    case TTemplate::Image8:
-        return Image8;
-    case TTemplate::Image9:
-        return Image9;
-    case TTemplate::Image10:
-        return Image10;
-    case TTemplate::Image11:
-        return Image11;
-    }
-    assert(false && "unknown template");
-    return Image6;
-}
-
-TImage* TForm1::PieceImage(int x, int y) const {
-    assert(IsPlayingSquare(x, y));
-    return PieceImages[(x - 1) * 8 + (y - 1)];
-}
-
-void TForm1::ShowPicture(int x, int y, TTemplate picture) {
-    PieceImage(x, y)->SetPicture(Template(picture)->Picture());
-}
-
-void TForm1::HideResult() {
-    ResultImage->setVisible(false);
-}
-void TForm1::SetSaveEnabled(bool enabled) {
-    N5->setEnabled(enabled);
-}
-void TForm1::SetUndoEnabled(bool enabled) {
-    N12->setEnabled(enabled);
-}
-void TForm1::SetTimer1Enabled(bool enabled) {
-    Timer1->SetEnabled(enabled);
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board view, the menu, the two timers and the one game in progress.
-// Components keep their designer names; the window tests reach them directly.
+// Components keep their designer names; the window tests reach them directly. The play flow
+// decides; the handlers pass it the user's clicks and the timers' ticks and paint its reports.
 
 #include "ai/ClockRandom.h"
-#include "ai/ComputerTurn.h"
+#include "ai/ComputerPlayer.h"
 #include "game/GameModel.h"
-#include "game/GameView.h"
+#include "game/PlayFlow.h"
 #include "ui/vcl/Dialogs.h"
 
 #include <QMainWindow>
@@ -33,13 +34,14 @@ struct TForms {
     TForm6* Form6 = nullptr; // rules
 };
 
-class TForm1 : public QMainWindow, public IGameView {
+class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
     TGameModel Game;
+    TPlayFlow Flow{Game};
 
     // The board view, index (x - 1) * 8 + (y - 1); ResultImage lies above them all.
     std::array<TImage*, 64> BackImages{};
@@ -96,7 +98,7 @@ class TForm1 : public QMainWindow, public IGameView {
 
     // The tie-break draws of the computer's choice; a clock-reseeded generator unless a
     // caller supplies its own, which must outlive the window.
-    void SetRandomDraw(IRandomDraw& random) { Random = &random; }
+    void SetRandomDraw(IRandomDraw& random) { Computer.SetRandomDraw(random); }
 
     // Handlers.
     void clickris(TImage* Sender);
@@ -112,14 +114,12 @@ class TForm1 : public QMainWindow, public IGameView {
     void N12Click(); // undo
     void N14Click(); // best games
 
-    // IGameView
-    void ShowPicture(int x, int y, TTemplate picture) override;
-    void HideResult() override;
-    void SetSaveEnabled(bool enabled) override;
-    void SetUndoEnabled(bool enabled) override;
-    void SetTimer1Enabled(bool enabled) override;
+    // Shows what a step of play reports: pictures, face, menu items, timers, and last the
+    // record dialog.
+    void Paint(const TPlayReport& Report);
 
-    TImage* Template(TTemplate picture) const;
+    TImage* Template(TSquarePicture picture) const; // Image4, Image5, Image6, Image8, Image9
+    TImage* Template(TGameResult result) const;     // Image7, Image10, Image11
     TImage* PieceImage(int x, int y) const;
 
   protected:
@@ -132,17 +132,10 @@ class TForm1 : public QMainWindow, public IGameView {
     void CreateMenu();
     void CreateBoardView();
 
-    // Play flow.
-    void PickPiece(int x, int y);
-    void ChooseDestination(int x, int y);
-    void CompleteMove(int toX, int toY);
-    void EndWith(TTemplate face);
-    void HandToComputer();
-    void HandToHuman();
-    void HandBackWithoutComputerMove();
+    void RunClock(TClockRun clock);
 
     QWidget* ClientArea = nullptr;
     TClockRandom ClockRandom;
-    IRandomDraw* Random = &ClockRandom;
+    TComputerPlayer Computer{ClockRandom};
     std::string BestFilePath_;
 };

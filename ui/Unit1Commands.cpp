@@ -3,7 +3,6 @@
 
 #include "ui/Unit1.h"
 
-#include "game/NewGame.h"
 #include "storage/SavedGameFile.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -16,16 +15,14 @@
 // Drops the game in progress without a question; not while the computer thinks or a move
 // is being shown.
 void TForm1::N3Click() {
-    if (Game.GameState >= gsComputerTurn) return;
-    NewGame(Game, *this);
+    if (!Flow.BetweenMoves()) return;
+    Paint(Flow.NewGame());
 }
 
 // A missing file says nothing; an unreadable or damaged one gets the warning box, and the
 // game is left as it was. Failing to open the file raises TIOError for the error box.
 void TForm1::N4Click() {
-    if (Game.GameState != gsGameOver && Game.GameState != gsHumanPick &&
-        Game.GameState != gsHumanTarget)
-        return;
+    if (!Flow.BetweenMoves()) return;
     if (!OpenDialog1.Execute()) return;
     const std::string path = OpenDialog1.LocalFileName();
     const TLoadResult loaded = LoadGameFile(path);
@@ -37,7 +34,8 @@ void TForm1::N4Click() {
         WarningBox(QString::fromStdString(LoadWarningText(path, loaded.Reason)));
         return;
     case TLoadOutcome::Loaded:
-        ApplyLoadedGame(loaded.Game, Game, *this);
+        CopySavedGameInto(loaded.Game, Game);
+        Paint(Flow.ResumeAfterLoad());
         return;
     }
 }
@@ -45,7 +43,7 @@ void TForm1::N4Click() {
 // Only on the human's turn, so the file always holds a position between two moves. A failure
 // raises TIOError; the game goes on, a picked piece stays picked.
 void TForm1::N5Click() {
-    if (Game.GameState != gsHumanPick && Game.GameState != gsHumanTarget) return;
+    if (!Flow.HumansTurn()) return;
     if (!SaveDialog1.Execute()) return;
     SaveGameFile(SaveDialog1.LocalFileName(), SavedGameOf(Game));
 }
@@ -53,7 +51,7 @@ void TForm1::N5Click() {
 // OK starts a new game with the chosen settings, even unchanged ones; any other way out
 // changes nothing.
 void TForm1::N9Click() {
-    if (Game.GameState >= gsComputerTurn) return;
+    if (!Flow.BetweenMoves()) return;
     assert(Forms.Form2);
     TForm2& form2 = *Forms.Form2;
     form2.SetGame(&Game);
@@ -61,7 +59,7 @@ void TForm1::N9Click() {
     Game.Arrangement = form2.RadioGroup1->ItemIndex();
     Game.FirstMover = form2.RadioGroup2->ItemIndex();
     Game.Level = form2.RadioGroup3->ItemIndex();
-    NewGame(Game, *this);
+    Paint(Flow.NewGame());
 }
 
 void TForm1::N8Click() {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/NewGame.h"
+#include "game/PlayFlow.h"
 
 #include "support/BoardText.h"
-#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -48,8 +50,7 @@ TEST(NewGame, SetsUpBothArrangementsAndTheirGoalMaps) {
     for (const auto& [arrangement, start] :
          {std::pair{arTriangle, TriangleStart}, std::pair{arSquare, SquareStart}}) {
         TGameModel g = FreshModel(arrangement, fmHuman);
-        TRecordingView view;
-        NewGame(g, view);
+        NewGame(g);
         EXPECT_EQ(RowsOf(g.Board), RowsOf(start)) << "arrangement " << arrangement;
         EXPECT_EQ(g.Board, start);
         EXPECT_EQ(g.GoalMap, Swapped(start));
@@ -61,8 +62,7 @@ TEST(NewGame, RestoresTheBorderWhateverThePreviousGameLeft) {
     TGameModel g = FreshModel(arSquare, fmHuman);
     g.Board.Cells.fill(cHuman);
     g.GoalMap.Cells.fill(mkTarget);
-    TRecordingView view;
-    NewGame(g, view);
+    NewGame(g);
     for (int x = 0; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y)
             if (IsBorderCell(x, y)) {
@@ -79,17 +79,18 @@ TEST(NewGame, HandsTheFirstMoveToTheRightSide) {
         int32_t firstMover;
         TGameState startState;
         TGameState expectedState;
-        bool timer1;
+        std::optional<TClockRun> clock;
     };
-    for (const Case c : {Case{fmHuman, gsGameOver, gsHumanPick, false},
-                         Case{fmComputer, gsGameOver, gsComputerTurn, true},
-                         Case{7, gsHumanTarget, gsHumanTarget, false}}) {
+    for (const Case c :
+         {Case{fmHuman, gsGameOver, gsHumanPick, TClockRun{TClock::Stopped, 0}},
+          Case{fmComputer, gsGameOver, gsComputerTurn, TClockRun{TClock::ComputerTurn, 50}},
+          Case{7, gsHumanTarget, gsHumanTarget, std::nullopt}}) {
         TGameModel g = FreshModel(arTriangle, c.firstMover);
         g.GameState = c.startState;
-        TRecordingView view;
-        NewGame(g, view);
+        TPlayFlow flow(g);
+        const TPlayReport r = flow.NewGame();
         EXPECT_EQ(g.GameState, c.expectedState) << "first mover " << c.firstMover;
-        EXPECT_EQ(view.Timer1Enabled, c.timer1) << "first mover " << c.firstMover;
+        EXPECT_EQ(r.Clock, c.clock) << "first mover " << c.firstMover;
     }
 }
 
@@ -100,8 +101,7 @@ TEST(NewGame, ClearsOnlyTheFromXOfTheMoveRecordsAndTheCounter) {
     g.CurrentMove = {5, 5, 5, 4};
     g.MoveCount = 41;
     g.PathEnd = 14;
-    TRecordingView view;
-    NewGame(g, view);
+    NewGame(g);
     EXPECT_EQ(g.LastHumanMove, (TMoveRec{0, 6, 7, 6}));
     EXPECT_EQ(g.LastComputerMove, (TMoveRec{0, 3, 2, 2}));
     EXPECT_EQ(g.CurrentMove, (TMoveRec{5, 5, 5, 4}));
@@ -109,25 +109,41 @@ TEST(NewGame, ClearsOnlyTheFromXOfTheMoveRecordsAndTheCounter) {
     EXPECT_EQ(g.PathEnd, 14);
 }
 
-TEST(NewGame, DrivesTheWindowInOrderAndPaintsEverySquare) {
+TEST(NewGame, HidesTheFaceSwitchesUndoOffSaveOnAndPaintsEverySquare) {
     TGameModel g = FreshModel(arTriangle, fmHuman);
-    TRecordingView view;
-    NewGame(g, view);
-    EXPECT_EQ(view.Calls,
-              (std::vector<std::string>{"hide result", "N12 off", "N5 on", "paint", "Timer1 off"}));
+    g.GameState = gsGameOver;
+    TPlayFlow flow(g);
+    const TPlayReport r = flow.NewGame();
+    EXPECT_EQ(r.Result, TGameResult::None);
+    EXPECT_EQ(r.UndoAvailable, false);
+    EXPECT_EQ(r.SaveAvailable, true);
+    EXPECT_FALSE(r.AskRecordName);
+    EXPECT_EQ(r.SquareCount, 64);
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            const TTemplate expected = g.Board(x, y) == cComputer ? TTemplate::Image5
-                                       : g.Board(x, y) == cHuman  ? TTemplate::Image8
-                                                                  : TTemplate::Image6;
-            EXPECT_EQ(view.At(x, y), expected) << x << "," << y;
+            const TSquarePicture expected = g.Board(x, y) == cComputer
+                                                ? TSquarePicture::ComputerPiece
+                                            : g.Board(x, y) == cHuman ? TSquarePicture::HumanPiece
+                                                                      : TSquarePicture::Empty;
+            EXPECT_EQ(flow.Screen().At(x, y), expected) << x << "," << y;
         }
+}
+
+TEST(StartPosition, OneSourceForTheBoardAndTheGoalMap) {
+    for (const auto& [arrangement, start] :
+         {std::pair{arTriangle, TriangleStart}, std::pair{arSquare, SquareStart}}) {
+        EXPECT_EQ(StartBoardOf(arrangement), start);
+        EXPECT_EQ(GoalMapOf(arrangement), Swapped(start));
+        TGameModel g = FreshModel(arrangement, fmComputer);
+        NewGame(g);
+        EXPECT_EQ(g.Board, StartBoardOf(arrangement));
+        EXPECT_EQ(g.GoalMap, GoalMapOf(arrangement));
+    }
 }
 
 TEST(NewGame, UnknownArrangementPlacesNothingAndCountsAsBothDone) {
     TGameModel g = FreshModel(5, fmHuman);
-    TRecordingView view;
-    NewGame(g, view);
+    NewGame(g);
     const TBoard empty = BoardFromRows({"........", "........", "........", "........", "........",
                                         "........", "........", "........"});
     EXPECT_EQ(g.Board, empty);
@@ -138,8 +154,7 @@ TEST(NewGame, UnknownArrangementPlacesNothingAndCountsAsBothDone) {
 TEST(CheckGameEnd, TellsWhichSidesAreHome) {
     // Goal map of the triangle arrangement: the computer's goal is bottom-right.
     TGameModel g = FreshModel(arTriangle, fmHuman);
-    TRecordingView view;
-    NewGame(g, view);
+    NewGame(g);
     struct Case {
         const char* what;
         TBoard board;

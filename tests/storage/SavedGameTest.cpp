@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SavedGame.h"
+#include "game/PlayFlow.h"
 
 #include "StorageSupport.h"
 
@@ -76,48 +77,51 @@ TEST(SavedGameModel, CopiesExactlyTheSavedFieldsBothWays) {
     EXPECT_EQ(g.CurrentMove, (TMoveRec{.FromX = 8, .ToX = 7, .FromY = 8, .ToY = 8}));
 }
 
-class TViewLog : public IGameView {
-  public:
-    std::map<std::pair<int, int>, TTemplate> Pictures;
-    bool ResultHidden = false;
-    int Save = -1, Undo = -1, Timer1 = -1; // -1: never set
-    void ShowPicture(int x, int y, TTemplate p) override { Pictures[{x, y}] = p; }
-    void HideResult() override { ResultHidden = true; }
-    void SetSaveEnabled(bool e) override { Save = e; }
-    void SetUndoEnabled(bool e) override { Undo = e; }
-    void SetTimer1Enabled(bool e) override { Timer1 = e; }
-};
+// A successful load copies the record in; the play flow then shows it and gives the human
+// the move.
+TPlayReport TakeLoaded(const TSavedGame& s, TPlayFlow& flow) {
+    CopySavedGameInto(s, flow.Game());
+    return flow.ResumeAfterLoad();
+}
 
-TEST(ApplyLoadedGame, TakesTheRecordRepaintsAndGivesTheHumanTheMove) {
+TEST(LoadedGame, TakesTheRecordRepaintsAndGivesTheHumanTheMove) {
     TGameModel g;
     g.GameState = gsGameOver;
-    TViewLog view;
-    ApplyLoadedGame(SampleGame(), g, view);
+    TPlayFlow flow(g);
+    const TPlayReport r = TakeLoaded(SampleGame(), flow);
 
     EXPECT_EQ(SavedGameOf(g), SampleGame());
     EXPECT_EQ(g.GameState, gsHumanPick);
-    EXPECT_TRUE(view.ResultHidden);
-    EXPECT_EQ(view.Save, 1);
-    EXPECT_EQ(view.Timer1, -1);
-    ASSERT_EQ(view.Pictures.size(), 64u);
-    EXPECT_EQ((view.Pictures[{1, 5}]), TTemplate::Image5);
-    EXPECT_EQ((view.Pictures[{1, 4}]), TTemplate::Image6);
-    EXPECT_EQ((view.Pictures[{8, 4}]), TTemplate::Image8);
+    EXPECT_EQ(r.Result, TGameResult::None);
+    EXPECT_EQ(r.SaveAvailable, true);
+    EXPECT_FALSE(r.Clock) << "a load leaves the clocks alone";
+    EXPECT_FALSE(r.AskRecordName);
+    ASSERT_EQ(r.SquareCount, 64);
+    EXPECT_EQ(flow.Screen().At(1, 5), TSquarePicture::ComputerPiece);
+    EXPECT_EQ(flow.Screen().At(1, 4), TSquarePicture::Empty);
+    EXPECT_EQ(flow.Screen().At(8, 4), TSquarePicture::HumanPiece);
 }
 
-TEST(ApplyLoadedGame, OffersUndoOnlyWhenBothMovesArePresent) {
+TEST(LoadedGame, DropsAPickedPieceAndOffersUndoOnlyWhenBothMovesArePresent) {
     struct Case {
         int32_t humanFromX, computerFromX;
-        int undo;
+        bool undo;
     };
-    for (const Case c : {Case{8, 1, 1}, Case{0, 1, 0}, Case{8, 0, 0}, Case{0, 0, 0}}) {
+    for (const Case c :
+         {Case{8, 1, true}, Case{0, 1, false}, Case{8, 0, false}, Case{0, 0, false}}) {
         TSavedGame s = SampleGame();
         s.LastHumanMove.FromX = c.humanFromX;
         s.LastComputerMove.FromX = c.computerFromX;
         TGameModel g;
-        TViewLog view;
-        ApplyLoadedGame(s, g, view);
-        EXPECT_EQ(view.Undo, c.undo) << c.humanFromX << " " << c.computerFromX;
+        TPlayFlow flow(g);
+        CopySavedGameInto(s, g);
+        flow.ResumeAfterLoad();
+        flow.Click(8, 8);
+        ASSERT_EQ(flow.Screen().At(8, 8), TSquarePicture::HumanPicked);
+        const TPlayReport r = TakeLoaded(s, flow);
+        EXPECT_EQ(r.UndoAvailable, c.undo) << c.humanFromX << " " << c.computerFromX;
+        EXPECT_EQ(flow.Screen().At(8, 8), TSquarePicture::HumanPiece);
+        EXPECT_EQ(g.GameState, gsHumanPick);
     }
 }
 

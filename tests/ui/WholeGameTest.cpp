@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "game/HumanMove.h"
+#include "game/NewGame.h"
 
 #include <QDebug>
 

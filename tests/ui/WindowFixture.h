@@ -2,9 +2,9 @@
 #pragma once
 // The main window under test, and ways to look at it and drive it as a user does.
 
-#include "game/MovePath.h"
-#include "game/NewGame.h"
+#include "game/PlayFlow.h"
 #include "support/BoardText.h"
+#include "support/PlayDriver.h"
 #include "ui/Unit1.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
@@ -77,7 +77,16 @@ inline std::string Joined(const TRows& rows) {
 // Puts a position on the board and its pictures, keeping the goal map of the arrangement.
 inline void SetPosition(TForm1& form, const TRows& rows) {
     form.Game.Board = BoardFromRows(rows);
-    PaintPieces(form.Game.Board, form);
+    TPlayReport r;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int32_t c = form.Game.Board(x, y);
+            r.Show(x, y,
+                   c == cComputer ? TSquarePicture::ComputerPiece
+                   : c == cHuman  ? TSquarePicture::HumanPiece
+                                  : TSquarePicture::Empty);
+        }
+    form.Paint(r);
 }
 
 // A fresh game of the given settings, as the settings dialog would start it.
@@ -86,7 +95,7 @@ inline void StartGame(TForm1& form, int32_t arrangement, int32_t firstMover,
     form.Game.Arrangement = arrangement;
     form.Game.FirstMover = firstMover;
     form.Game.Level = level;
-    NewGame(form.Game, form);
+    form.Paint(form.Flow.NewGame());
 }
 
 inline void ClickSquare(TForm1& form, int x, int y) {
@@ -105,15 +114,9 @@ inline int RunDisplay(TForm1& form) {
 
 // Starts a computer move exactly as the computer's turn does once it has chosen.
 inline void StartComputerMove(TForm1& form, TMoveRec move) {
-    form.Game.CurrentMove = move;
-    TraceMovePath(form.Game, move);
-    form.Game.AnimStep = FirstPathNumber;
-    form.Game.AnimSide = cComputer;
-    form.Game.GameState = gsComputerAnim;
-    form.Timer1->SetEnabled(false);
-    form.ShowPicture(move.FromX, move.FromY, TTemplate::Image4);
-    form.Timer2->SetInterval(400);
-    form.Timer2->SetEnabled(true);
+    form.Game.GameState = gsComputerTurn;
+    TGivenMove computer(move);
+    form.Paint(form.Flow.ComputerTurn(computer));
 }
 
 // Answers the next modal window the way a user would: act() looks at it, then it is closed

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/PlayFlow.h"
+
+#include "game/HumanMove.h"
+#include "game/MovePath.h"
+#include "game/NewGame.h"
+
+#include <cassert>
+
+namespace {
+
+// What follows a completed move.
+enum class TAfterMove { HandToComputer, HandToHuman, HumanWins, ComputerWins, Draw };
+
+// When the side that moves first is done, the other side still gets its move, so both have
+// made as many moves; the side that moves second wins at once. A first mover outside 0..1
+// (only a damaged file brings one) never ends the game early: play goes on until the other
+// side's move decides it, instead of stalling with neither side to move.
+TAfterMove AfterMove(bool humanMoved, int r, int32_t firstMover) {
+    if (humanMoved) {
+        switch (r) {
+        case geNone:
+            return TAfterMove::HandToComputer;
+        case geHumanDone:
+            return firstMover == fmComputer ? TAfterMove::HumanWins : TAfterMove::HandToComputer;
+        case geComputerDone:
+            return TAfterMove::ComputerWins;
+        default:
+            return TAfterMove::Draw;
+        }
+    }
+    switch (r) {
+    case geNone:
+        return TAfterMove::HandToHuman;
+    case geComputerDone:
+        return firstMover == fmHuman ? TAfterMove::ComputerWins : TAfterMove::HandToHuman;
+    case geHumanDone:
+        return TAfterMove::HumanWins;
+    default:
+        return TAfterMove::Draw;
+    }
+}
+
+bool IsUsableMove(const TMoveRec& m) {
+    return IsPlayingSquare(m.FromX, m.FromY) && IsPlayingSquare(m.ToX, m.ToY);
+}
+
+TSquarePicture PieceOf(int32_t code) {
+    return code == cHuman ? TSquarePicture::HumanPiece : TSquarePicture::ComputerPiece;
+}
+
+void CountMove(TGameModel& Game, bool humanMoved) {
+    // A pair is complete when the side that moves second has moved.
+    if ((humanMoved && Game.FirstMover == fmComputer) ||
+        (!humanMoved && Game.FirstMover == fmHuman))
+        ++Game.MoveCount;
+    if (Game.MoveCount > MaxMoveCount) Game.MoveCount = MaxMoveCount;
+}
+
+} // namespace
+
+bool TPlayFlow::BetweenMoves() const {
+    return Game_.GameState == gsGameOver || HumansTurn();
+}
+
+bool TPlayFlow::HumansTurn() const {
+    return Game_.GameState == gsHumanPick || Game_.GameState == gsHumanTarget;
+}
+
+void TPlayFlow::Show(TPlayReport& Report, int x, int y, TSquarePicture Picture) {
+    assert(IsPlayingSquare(x, y));
+    Report.Show(x, y, Picture);
+}
+
+// Every square gets the picture of its cell; other codes keep theirs.
+void TPlayFlow::ShowAll(TPlayReport& Report) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int32_t c = Game_.Board(x, y);
+            if (c == cEmpty) Show(Report, x, y, TSquarePicture::Empty);
+            if (c == cComputer || c == cHuman) Show(Report, x, y, PieceOf(c));
+        }
+}
+
+TPlayReport TPlayFlow::Finish(TPlayReport Report) {
+    Screen_.Take(Report);
+    return Report;
+}
+
+TPlayReport TPlayFlow::NewGame() {
+    TPlayReport r;
+    const TGameState before = Game_.GameState;
+    ::NewGame(Game_);
+    r.Result = TGameResult::None;
+    r.UndoAvailable = false;
+    r.SaveAvailable = true;
+    ShowAll(r);
+    if (Game_.FirstMover == fmHuman)
+        r.Clock = TClockRun{TClock::Stopped, 0};
+    else if (Game_.FirstMover == fmComputer)
+        r.Clock = TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
+    assert(Game_.FirstMover == fmHuman || Game_.FirstMover == fmComputer ||
+           Game_.GameState == before);
+    (void)before;
+    return Finish(r);
+}
+
+TPlayReport TPlayFlow::Click(int x, int y) {
+    TPlayReport r;
+    if (!HumansTurn()) return r;
+    assert(IsPlayingSquare(x, y));
+    TMoveRec& move = Game_.CurrentMove;
+
+    if (Game_.GameState == gsHumanPick) {
+        if (Game_.Board(x, y) != cHuman) return r;
+        move.FromX = x, move.FromY = y;
+        Show(r, x, y, TSquarePicture::HumanPicked);
+        Game_.GameState = gsHumanTarget;
+        return Finish(r);
+    }
+    switch (Game_.Board(x, y)) {
+    case cHuman: // another piece
+        Show(r, move.FromX, move.FromY, TSquarePicture::HumanPiece);
+        move.FromX = x, move.FromY = y;
+        Show(r, x, y, TSquarePicture::HumanPicked);
+        break;
+    case cEmpty:
+        // A square that the piece cannot reach stays stored as the destination and is ignored.
+        move.ToX = x, move.ToY = y;
+        if (IsHumanMoveLegal(Game_.Board, move) != 1) break;
+        StartMove(r, cHuman, HumanFirstTick);
+        break;
+    default:
+        break; // a computer piece
+    }
+    return Finish(r);
+}
+
+// Traces CurrentMove and starts its display. A human move's start square already shows the
+// piece picked.
+void TPlayFlow::StartMove(TPlayReport& Report, int32_t Side, int FirstTick) {
+    TraceMovePath(Game_, Game_.CurrentMove);
+    Game_.AnimStep = FirstPathNumber;
+    Game_.AnimSide = Side;
+    Game_.GameState = Side == cHuman ? gsHumanAnim : gsComputerAnim;
+    if (Side == cComputer)
+        Show(Report, Game_.CurrentMove.FromX, Game_.CurrentMove.FromY,
+             TSquarePicture::ComputerMoving);
+    Report.Clock = TClockRun{TClock::MoveDisplay, FirstTick};
+}
+
+TPlayReport TPlayFlow::ComputerTurn(IComputerPlayer& Computer) {
+    TPlayReport r;
+    if (Game_.GameState != gsComputerTurn) return r;
+    Game_.SearchDepth = 3;
+    TMoveRec best;
+    if (Computer.ChooseMove(Game_, best)) {
+        Game_.CurrentMove = best;
+        StartMove(r, cComputer, ComputerFirstTick);
+        return Finish(r);
+    }
+    r.Clock = TClockRun{TClock::Stopped, 0};
+    // The human moved first and is home: this was the computer's last move, and it has none,
+    // so the pair is complete and the human has won.
+    if (Game_.FirstMover == fmHuman && CheckGameEnd(Game_.Board, Game_.GoalMap) == geHumanDone) {
+        CountMove(Game_, false);
+        EndWith(r, TGameResult::HumanWon);
+        return Finish(r);
+    }
+    // Otherwise the computer passes and the human moves again. Undo goes off, since
+    // LastComputerMove still holds an older move and taking back a pair with it would corrupt
+    // the board.
+    Game_.LastHumanMove.FromX = 0;
+    r.UndoAvailable = false;
+    Game_.GameState = gsHumanPick;
+    return Finish(r);
+}
+
+TPlayReport TPlayFlow::Tick() {
+    TPlayReport r;
+    if (Game_.GameState != gsHumanAnim && Game_.GameState != gsComputerAnim) return r;
+    r.Clock = TClockRun{TClock::MoveDisplay, TickInterval};
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            if (Game_.PathBoard(x, y) == Game_.AnimStep) fromX = x, fromY = y;
+            if (Game_.PathBoard(x, y) == Game_.AnimStep + 1) toX = x, toY = y;
+        }
+    assert(fromX != 0 && toX != 0 && "the traced path must hold both squares");
+
+    Show(r, fromX, fromY, TSquarePicture::Empty);
+    ++Game_.AnimStep;
+    if (Game_.AnimStep != Game_.PathEnd) {
+        Show(r, toX, toY,
+             Game_.AnimSide == cHuman ? TSquarePicture::HumanPicked
+                                      : TSquarePicture::ComputerMoving);
+        return Finish(r);
+    }
+    CompleteMove(r, toX, toY);
+    return Finish(r);
+}
+
+void TPlayFlow::CompleteMove(TPlayReport& Report, int ToX, int ToY) {
+    const bool humanMoved = Game_.AnimSide == cHuman;
+    Show(Report, ToX, ToY, PieceOf(humanMoved ? cHuman : cComputer));
+    CountMove(Game_, humanMoved);
+    Game_.Board(Game_.CurrentMove.FromX, Game_.CurrentMove.FromY) = cEmpty;
+    Game_.Board(Game_.CurrentMove.ToX, Game_.CurrentMove.ToY) = humanMoved ? cHuman : cComputer;
+    // The display stops before the end test, so nothing ticks while a record is asked.
+    Report.Clock = TClockRun{TClock::Stopped, 0};
+
+    const int r = CheckGameEnd(Game_.Board, Game_.GoalMap);
+    switch (AfterMove(humanMoved, r, Game_.FirstMover)) {
+    case TAfterMove::HandToComputer:
+        Game_.LastHumanMove = Game_.CurrentMove;
+        Report.UndoAvailable = true;
+        Game_.GameState = gsComputerTurn;
+        Report.Clock = TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
+        break;
+    case TAfterMove::HandToHuman:
+        Game_.LastComputerMove = Game_.CurrentMove;
+        Game_.GameState = gsHumanPick;
+        break;
+    case TAfterMove::ComputerWins:
+        EndWith(Report, TGameResult::ComputerWon);
+        break;
+    case TAfterMove::Draw:
+        EndWith(Report, TGameResult::Draw);
+        break;
+    case TAfterMove::HumanWins:
+        EndWith(Report, TGameResult::HumanWon);
+        break;
+    }
+}
+
+void TPlayFlow::EndWith(TPlayReport& Report, TGameResult Result) {
+    Game_.GameState = gsGameOver;
+    Report.SaveAvailable = false;
+    Report.UndoAvailable = false;
+    Report.Result = Result;
+    Report.AskRecordName = Result == TGameResult::HumanWon && Game_.Level == lvNormal;
+}
+
+// The writes run in this order so that a reply which landed on the square the human left
+// gives that square back to the human.
+TPlayReport TPlayFlow::Undo() {
+    TPlayReport r;
+    if (!HumansTurn() || Game_.LastHumanMove.FromX <= 0) return r;
+    // Only a damaged saved game can bring records that point off the board.
+    if (!IsUsableMove(Game_.LastHumanMove) || !IsUsableMove(Game_.LastComputerMove)) return r;
+
+    const TMoveRec& human = Game_.LastHumanMove;
+    const TMoveRec& computer = Game_.LastComputerMove;
+    TBoard& board = Game_.Board;
+    if (Game_.GameState == gsHumanTarget)
+        Show(r, Game_.CurrentMove.FromX, Game_.CurrentMove.FromY, TSquarePicture::HumanPiece);
+    Show(r, human.ToX, human.ToY, TSquarePicture::Empty);
+    Show(r, computer.ToX, computer.ToY, TSquarePicture::Empty);
+    board(computer.ToX, computer.ToY) = cEmpty;
+    board(human.ToX, human.ToY) = cEmpty;
+    board(human.FromX, human.FromY) = cHuman;
+    board(computer.FromX, computer.FromY) = cComputer;
+    Show(r, human.FromX, human.FromY, TSquarePicture::HumanPiece);
+    Show(r, computer.FromX, computer.FromY, TSquarePicture::ComputerPiece);
+    Game_.LastHumanMove.FromX = 0;
+    Game_.LastComputerMove.FromX = 0;
+    r.UndoAvailable = false;
+    Game_.GameState = gsHumanPick;
+    --Game_.MoveCount;
+    return Finish(r);
+}
+
+// The selection of a picked piece is dropped with the repaint. Both records present means no
+// undo or new game since the last pair, so undo was on when the game was saved; a checked
+// record makes it safe to offer again.
+TPlayReport TPlayFlow::ResumeAfterLoad() {
+    TPlayReport r;
+    r.Result = TGameResult::None;
+    r.UndoAvailable = Game_.LastHumanMove.FromX != 0 && Game_.LastComputerMove.FromX != 0;
+    r.SaveAvailable = true;
+    ShowAll(r);
+    Game_.GameState = gsHumanPick;
+    return Finish(r);
+}

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play flow: what follows a completed move, the computer without a move, the order in
+// which a chain of jumps is shown, the human's clicks and undo.
+
+#include "game/PlayFlow.h"
+#include "game/NewGame.h"
+#include "support/BoardText.h"
+#include "support/PlayDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using TRows = std::array<std::string_view, 8>;
+using TSquare = std::pair<int, int>;
+
+// A triangle game on the given position, in the given state.
+TGameModel TriangleGame(const TRows& rows, int32_t firstMover, int32_t level, TGameState state) {
+    TGameModel g;
+    g.Arrangement = arTriangle;
+    g.Board = BoardFromRows(rows);
+    g.GoalMap = GoalMapOf(arTriangle);
+    g.FirstMover = firstMover;
+    g.Level = level;
+    g.GameState = state;
+    g.MoveCount = 5;
+    return g;
+}
+
+// clang-format off
+// Both sides far from home.
+const TRows Neither = {"........", "...22...", "..222...", "..222...",
+                       "..22....", "...111..", "...111..", "...1111."};
+// The human one step from home: (1,5) -> (1,4).
+const TRows HumanNear = {"2222....", "222.....", "22......", "........",
+                         "2.......", "...111..", "...111..", "...1111."};
+const TRows HumanHome = {"2222....", "222.....", "22......", "2.......",
+                         "........", "...111..", "...111..", "...1111."};
+// The computer one step from home: (8,4) -> (8,5).
+const TRows ComputerNear = {"........", "...22...", "..222...", "..222..1",
+                            "..22....", "......11", ".....111", "....1111"};
+const TRows ComputerHome = {"........", "...22...", "..222...", "..222...",
+                            "..22...1", "......11", ".....111", "....1111"};
+const TRows ComputerHomeHumanNear = {"2222....", "222.....", "22......", "........",
+                                     "2......1", "......11", ".....111", "....1111"};
+const TRows HumanHomeComputerNear = {"2222....", "222.....", "22......", "2......1",
+                                     "........", "......11", ".....111", "....1111"};
+// clang-format on
+
+const TMoveRec HumanHomeStep{1, 1, 5, 4};
+const TMoveRec HumanOtherStep{4, 4, 2, 1};
+const TMoveRec ComputerHomeStep{8, 8, 4, 5};
+const TMoveRec ComputerOtherStep{6, 7, 6, 6};
+
+enum class TNext { Computer, Human, HumanWon, ComputerWon, Draw };
+
+struct TAfterCase {
+    const char* what;
+    bool humanMoves;
+    TRows rows;
+    TMoveRec move;
+    int32_t firstMover;
+    int32_t level;
+    TNext next;
+    int countAfter; // from 5
+};
+
+const TAfterCase AfterCases[] = {
+    {"human, nobody home, human first", true, Neither, HumanOtherStep, fmHuman, lvNormal,
+     TNext::Computer, 5},
+    {"human, nobody home, computer first", true, Neither, HumanOtherStep, fmComputer, lvNormal,
+     TNext::Computer, 6},
+    {"human home first, human first: the computer's last move", true, HumanNear, HumanHomeStep,
+     fmHuman, lvNormal, TNext::Computer, 5},
+    {"human home first, computer first: won at once", true, HumanNear, HumanHomeStep, fmComputer,
+     lvNormal, TNext::HumanWon, 6},
+    {"the same on the easy level", true, HumanNear, HumanHomeStep, fmComputer, lvEasy,
+     TNext::HumanWon, 6},
+    {"human moves, the computer is home", true, ComputerHome, HumanOtherStep, fmHuman, lvNormal,
+     TNext::ComputerWon, 5},
+    {"human comes home after the computer, human first", true, ComputerHomeHumanNear, HumanHomeStep,
+     fmHuman, lvNormal, TNext::Draw, 5},
+    {"human comes home after the computer, computer first", true, ComputerHomeHumanNear,
+     HumanHomeStep, fmComputer, lvNormal, TNext::Draw, 6},
+    {"computer, nobody home, human first", false, Neither, ComputerOtherStep, fmHuman, lvNormal,
+     TNext::Human, 6},
+    {"computer home first, computer first: the human's last move", false, ComputerNear,
+     ComputerHomeStep, fmComputer, lvNormal, TNext::Human, 5},
+    {"computer home first, human first: won at once", false, ComputerNear, ComputerHomeStep,
+     fmHuman, lvNormal, TNext::ComputerWon, 6},
+    {"computer's last move after the human came home", false, HumanHome, ComputerOtherStep, fmHuman,
+     lvNormal, TNext::HumanWon, 6},
+    {"the same on the easy level", false, HumanHome, ComputerOtherStep, fmHuman, lvEasy,
+     TNext::HumanWon, 6},
+    {"computer comes home after the human", false, HumanHomeComputerNear, ComputerHomeStep, fmHuman,
+     lvNormal, TNext::Draw, 6},
+};
+
+TEST(PlayFlow, DecidesWhatFollowsACompletedMove) {
+    for (const TAfterCase& c : AfterCases) {
+        SCOPED_TRACE(c.what);
+        TGameModel g = TriangleGame(c.rows, c.firstMover, c.level,
+                                    c.humanMoves ? gsHumanPick : gsComputerTurn);
+        TPlayFlow flow(g);
+        const TPlayReport r =
+            c.humanMoves ? RunHumanMove(flow, c.move) : RunComputerMove(flow, c.move);
+
+        EXPECT_EQ(g.Board(c.move.ToX, c.move.ToY), c.humanMoves ? cHuman : cComputer);
+        EXPECT_EQ(g.Board(c.move.FromX, c.move.FromY), cEmpty);
+        EXPECT_EQ(g.MoveCount, c.countAfter);
+        EXPECT_EQ(flow.Screen().At(c.move.ToX, c.move.ToY),
+                  c.humanMoves ? TSquarePicture::HumanPiece : TSquarePicture::ComputerPiece);
+        const bool ended = c.next != TNext::Computer && c.next != TNext::Human;
+        switch (c.next) {
+        case TNext::Computer:
+            EXPECT_EQ(g.GameState, gsComputerTurn);
+            EXPECT_EQ(g.LastHumanMove, c.move);
+            EXPECT_EQ(r.UndoAvailable, true);
+            EXPECT_EQ(r.Clock, (TClockRun{TClock::ComputerTurn, ComputerTurnInterval}));
+            break;
+        case TNext::Human:
+            EXPECT_EQ(g.GameState, gsHumanPick);
+            EXPECT_EQ(g.LastComputerMove, c.move);
+            EXPECT_FALSE(r.UndoAvailable) << "a hand to the human leaves undo alone";
+            EXPECT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
+            break;
+        default:
+            EXPECT_EQ(g.GameState, gsGameOver);
+            EXPECT_EQ(r.Result, c.next == TNext::HumanWon      ? TGameResult::HumanWon
+                                : c.next == TNext::ComputerWon ? TGameResult::ComputerWon
+                                                               : TGameResult::Draw);
+            EXPECT_EQ(r.UndoAvailable, false);
+            EXPECT_EQ(r.SaveAvailable, false);
+            EXPECT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
+            break;
+        }
+        EXPECT_EQ(r.AskRecordName, c.next == TNext::HumanWon && c.level == lvNormal);
+        EXPECT_EQ(ended, flow.Screen().Result != TGameResult::None);
+    }
+}
+
+// The human moved first and came home; the computer has no move for its last one.
+TEST(PlayFlow, AComputerWithoutItsLastMoveLosesToTheHumanWhoIsHome) {
+    for (const int32_t level : {lvNormal, lvEasy}) {
+        TGameModel g = TriangleGame(HumanNear, fmHuman, level, gsHumanPick);
+        TPlayFlow flow(g);
+        RunHumanMove(flow, HumanHomeStep);
+        ASSERT_EQ(g.GameState, gsComputerTurn);
+        TNoMove computer;
+        const TPlayReport r = flow.ComputerTurn(computer);
+        EXPECT_EQ(g.GameState, gsGameOver);
+        EXPECT_EQ(r.Result, TGameResult::HumanWon);
+        EXPECT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
+        EXPECT_EQ(r.UndoAvailable, false);
+        EXPECT_EQ(r.SaveAvailable, false);
+        EXPECT_EQ(r.AskRecordName, level == lvNormal);
+        EXPECT_EQ(g.MoveCount, 6) << "the pass completes the pair, as a last move would";
+        EXPECT_TRUE(flow.Click(4, 1).Empty()) << "the game is over";
+    }
+}
+
+// Anywhere else the computer passes: the human moves again, and undo goes off.
+TEST(PlayFlow, AComputerWithoutAMovePassesWhileTheHumanIsNotHome) {
+    for (const auto& [rows, move, firstMover] : {std::tuple{Neither, HumanOtherStep, fmHuman},
+                                                 std::tuple{Neither, HumanOtherStep, fmComputer}}) {
+        TGameModel g = TriangleGame(rows, firstMover, lvNormal, gsHumanPick);
+        TPlayFlow flow(g);
+        RunHumanMove(flow, move);
+        ASSERT_EQ(g.GameState, gsComputerTurn);
+        const int count = g.MoveCount;
+        TNoMove computer;
+        const TPlayReport r = flow.ComputerTurn(computer);
+        EXPECT_EQ(g.GameState, gsHumanPick);
+        EXPECT_FALSE(r.Result);
+        EXPECT_EQ(r.UndoAvailable, false);
+        EXPECT_EQ(g.LastHumanMove.FromX, 0);
+        EXPECT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
+        EXPECT_EQ(g.MoveCount, count);
+    }
+}
+
+// Two chains of jumps lead to the same square, one starting in each of two directions: the
+// one shown is the one whose first jump comes first in the order right, left, down, up.
+struct TChainCase {
+    const char* what;
+    TRows rows; // the human piece that moves stands on (4,4)
+    TSquare to;
+    std::vector<TSquare> shown; // the landing squares, in the order shown
+};
+
+// clang-format off
+const TChainCase ChainCases[] = {
+    {"right before left",
+     {"........", "........", "........", "..121...", ".1...1..", "..1.1...", "........", "........"},
+     {4, 6}, {{6, 4}, {6, 6}, {4, 6}}},
+    {"right before down",
+     {"........", "........", "........", "...21...", "...1.1..", "....1...", "........", "........"},
+     {6, 6}, {{6, 4}, {6, 6}}},
+    {"right before up",
+     {"........", "....1...", "...1.1..", "...21...", "........", "........", "........", "........"},
+     {6, 2}, {{6, 4}, {6, 2}}},
+    {"left before down",
+     {"........", "........", "........", "..12....", ".1.1....", "..1.....", "........", "........"},
+     {2, 6}, {{2, 4}, {2, 6}}},
+    {"left before up",
+     {"........", "..1.....", ".1.1....", "..12....", "........", "........", "........", "........"},
+     {2, 2}, {{2, 4}, {2, 2}}},
+    {"down before up",
+     {"........", "....1...", "...1.1..", "...2....", "...1.1..", "....1...", "........", "........"},
+     {6, 4}, {{4, 6}, {6, 6}, {6, 4}}},
+};
+// clang-format on
+
+TEST(PlayFlow, ShowsTheChainOfTheFirstDirectionInOrder) {
+    for (const TChainCase& c : ChainCases) {
+        SCOPED_TRACE(c.what);
+        TGameModel g = TriangleGame(c.rows, fmHuman, lvNormal, gsHumanPick);
+        TPlayFlow flow(g);
+        flow.Click(4, 4);
+        flow.Click(c.to.first, c.to.second);
+        ASSERT_EQ(g.GameState, gsHumanAnim);
+        std::vector<TSquare> shown;
+        while (g.GameState == gsHumanAnim && shown.size() < 10) {
+            const TPlayReport r = flow.Tick();
+            ASSERT_EQ(r.SquareCount, 2);
+            EXPECT_EQ(r.Squares[0].Picture, TSquarePicture::Empty);
+            shown.push_back({r.Squares[1].X, r.Squares[1].Y});
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(g.Board(c.to.first, c.to.second), cHuman);
+    }
+}
+
+TEST(PlayFlow, ClicksPickRepickAndStartTheMoveOnlyOnTheHumansTurn) {
+    TGameModel g = TriangleGame(Neither, fmHuman, lvNormal, gsHumanPick);
+    TPlayFlow flow(g);
+    EXPECT_TRUE(flow.Click(5, 5).Empty()) << "an empty square picks nothing";
+    EXPECT_TRUE(flow.Click(4, 6).Empty()) << "neither does a computer piece";
+    flow.Click(4, 2);
+    EXPECT_EQ(g.GameState, gsHumanTarget);
+    EXPECT_EQ(flow.Screen().At(4, 2), TSquarePicture::HumanPicked);
+    const TPlayReport repick = flow.Click(3, 3);
+    ASSERT_EQ(repick.SquareCount, 2);
+    EXPECT_EQ(flow.Screen().At(4, 2), TSquarePicture::HumanPiece);
+    EXPECT_EQ(flow.Screen().At(3, 3), TSquarePicture::HumanPicked);
+    EXPECT_TRUE(flow.Click(8, 8).Empty()) << "out of reach: ignored";
+    EXPECT_EQ(g.GameState, gsHumanTarget);
+    EXPECT_EQ(g.CurrentMove.ToX, 8) << "yet kept as the destination";
+    const TPlayReport start = flow.Click(2, 3);
+    EXPECT_EQ(g.GameState, gsHumanAnim);
+    EXPECT_EQ(start.Clock, (TClockRun{TClock::MoveDisplay, HumanFirstTick}));
+    EXPECT_TRUE(flow.Click(4, 2).Empty()) << "no clicks while a move is shown";
+    EXPECT_TRUE(flow.Undo().Empty());
+    const TPlayReport tick = flow.Tick();
+    EXPECT_EQ(g.GameState, gsComputerTurn);
+    EXPECT_EQ(tick.Clock, (TClockRun{TClock::ComputerTurn, ComputerTurnInterval}));
+    TGivenMove reply(ComputerOtherStep);
+    const TPlayReport computer = flow.ComputerTurn(reply);
+    EXPECT_EQ(computer.Clock, (TClockRun{TClock::MoveDisplay, ComputerFirstTick}));
+    EXPECT_EQ(flow.Screen().At(6, 6), TSquarePicture::ComputerMoving);
+}
+
+// The computer's reply landed on the square the human left: undo gives that square back to
+// the human and the computer's piece its own start, whatever piece is picked meanwhile.
+TEST(PlayFlow, UndoRestoresThePairInTheRightOrder) {
+    // clang-format off
+    const TRows rows = {"........", "........", "........", "...1....", "...2....",
+                        "........", "........", "........"};
+    // clang-format on
+    for (const bool picked : {false, true}) {
+        TGameModel g = TriangleGame(rows, fmHuman, lvNormal, gsHumanPick);
+        g.GoalMap = GoalMapOf(arSquare); // nobody is near home
+        TPlayFlow flow(g);
+        RunHumanMove(flow, {4, 5, 5, 5});    // (4,5) -> (5,5)
+        RunComputerMove(flow, {4, 4, 4, 5}); // (4,4) -> (4,5), the square the human left
+        ASSERT_EQ(g.GameState, gsHumanPick);
+        const int count = g.MoveCount;
+        if (picked) flow.Click(5, 5);
+        const TPlayReport r = flow.Undo();
+        EXPECT_EQ(RowsOf(g.Board), RowsOf(BoardFromRows(rows)));
+        EXPECT_EQ(flow.Screen().At(4, 5), TSquarePicture::HumanPiece);
+        EXPECT_EQ(flow.Screen().At(4, 4), TSquarePicture::ComputerPiece);
+        EXPECT_EQ(flow.Screen().At(5, 5), TSquarePicture::Empty);
+        EXPECT_EQ(r.UndoAvailable, false);
+        EXPECT_EQ(g.GameState, gsHumanPick);
+        EXPECT_EQ(g.MoveCount, count - 1);
+        EXPECT_TRUE(flow.Undo().Empty()) << "one pair only";
+    }
+}
+
+} // namespace
