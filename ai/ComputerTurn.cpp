@@ -2,6 +2,7 @@
 #include "ai/ComputerTurn.h"
 
 #include "ai/MoveGen.h"
+#include "ai/PrunedTurn.h"
 #include "ai/Search.h"
 
 #include <cassert>
@@ -15,6 +16,13 @@ constexpr int32_t NoMoveScore = 30000;
 
 bool ChooseComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
                         TMoveRec& Best, ICandidateObserver* Observer) {
+    if (Game.SearchDepth == 3)
+        return ChoosePrunedComputerMove(Game, Context, Random, Best, Observer);
+    return ChoosePlainComputerMove(Game, Context, Random, Best, Observer);
+}
+
+bool ChoosePlainComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
+                             TMoveRec& Best, ICandidateObserver* Observer) {
     assert(Game.SearchDepth >= 1 && Game.SearchDepth <= MaxSearchLayers);
     assert(IsSoundBoard(Game.Board));
     Context.SearchBoard = Game.Board;
@@ -60,7 +68,7 @@ bool ChooseComputerMove(const TGameModel& Game, TSearchContext& Context, IRandom
                         Best = move;
                         taken = true;
                     }
-                    if (Observer) Observer->Candidate(move, R, replace);
+                    if (Observer) Observer->Candidate(move, R, replace, true);
                 }
             }
         }

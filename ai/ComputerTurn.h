@@ -13,15 +13,24 @@ class IRandomDraw {
     virtual int Draw() = 0; // 0 or 1, equally likely
 };
 
-// Told about every candidate in the order it is tried (for tests and tools).
+// Told about every candidate in the order it is tried (for tests and tools). A result that is
+// not exact belongs to a candidate whose true score is below the best score so far, and says
+// no more: the pruned search stopped as soon as that was certain.
 class ICandidateObserver {
   public:
     virtual ~ICandidateObserver() = default;
-    virtual void Candidate(const TMoveRec& move, TSearchResult result, bool taken) = 0;
+    virtual void Candidate(const TMoveRec& move, TSearchResult result, bool taken, bool exact) = 0;
 };
 
 // Scores every legal move of the computer on Game.Board with the three-ply search and
 // writes the best to Best. Returns false when no candidate was taken (the computer has no
 // move): Best is then left alone. Reads Board, GoalMap, Level and SearchDepth of Game.
+// At SearchDepth 3, the game's own, the pruned search of PrunedTurn.h makes the choice.
 bool ChooseComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
                         TMoveRec& Best, ICandidateObserver* Observer = nullptr);
+
+// The same choice by plain minimax of every candidate: every result exact, NodeCount the
+// number of SearchPosition calls. The yardstick of the pruned search, and its stand-in at
+// other depths.
+bool ChoosePlainComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
+                             TMoveRec& Best, ICandidateObserver* Observer = nullptr);

@@ -87,19 +87,31 @@ class TScriptedDraws : public IRandomDraw {
     int Reseeds = 0;
 };
 
+// The game's engine and the plain turn it must agree with.
+using TChooseMove = bool (*)(const TGameModel&, TSearchContext&, IRandomDraw&, TMoveRec&,
+                             ICandidateObserver*);
+struct TTurnKind {
+    const char* Name;
+    TChooseMove Choose;
+    bool AllExact; // every candidate gets its exact result, losers too
+};
+inline const TTurnKind Turns[] = {{"plain turn", ChoosePlainComputerMove, true},
+                                  {"engine", ChooseComputerMove, false}};
+
 struct TCandidate {
     TMoveRec Move;
     TSearchResult Result;
     bool Taken;
     size_t DrawsSoFar; // draws made up to and including this candidate
+    bool Exact = true;
     bool operator==(const TCandidate&) const = default;
 };
 
 class TRecordingObserver : public ICandidateObserver {
   public:
     explicit TRecordingObserver(const TScriptedDraws* draws = nullptr) : DrawsSeen(draws) {}
-    void Candidate(const TMoveRec& move, TSearchResult result, bool taken) override {
-        Seen.push_back({move, result, taken, DrawsSeen ? DrawsSeen->Used : 0});
+    void Candidate(const TMoveRec& move, TSearchResult result, bool taken, bool exact) override {
+        Seen.push_back({move, result, taken, DrawsSeen ? DrawsSeen->Used : 0, exact});
     }
     std::vector<TCandidate> Seen;
 

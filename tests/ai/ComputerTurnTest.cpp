@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Expected {
@@ -21,34 +23,45 @@ const Expected SquareCandidates[] = {
 };
 
 TEST(ChooseComputerMove, SquareStartTriesTwelveCandidatesInOrder) {
-    for (const int32_t level : {lvNormal, lvEasy}) {
-        const int32_t shift = level == lvEasy ? 38 : 0;
-        for (const int lastDraw : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "level " << level << ", last draw " << lastDraw);
-            const TGameModel game = GameOf(SquareStart, SquareStart, level);
-            TSearchContext context;
-            TScriptedDraws draws({1, 0, 1, lastDraw});
-            TRecordingObserver observer(&draws);
-            TMoveRec best;
-            ASSERT_TRUE(ChooseComputerMove(game, context, draws, best, &observer));
+    for (const TTurnKind& turn : Turns)
+        for (const int32_t level : {lvNormal, lvEasy}) {
+            const int32_t shift = level == lvEasy ? 38 : 0;
+            for (const int lastDraw : {0, 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << turn.Name << ", level " << level << ", last draw " << lastDraw);
+                const TGameModel game = GameOf(SquareStart, SquareStart, level);
+                TSearchContext context;
+                TScriptedDraws draws({1, 0, 1, lastDraw});
+                TRecordingObserver observer(&draws);
+                TMoveRec best;
+                ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
 
-            ASSERT_EQ(observer.Seen.size(), std::size(SquareCandidates));
-            for (size_t i = 0; i < observer.Seen.size(); ++i) {
-                EXPECT_EQ(observer.Seen[i].Move, SquareCandidates[i].move) << "candidate " << i + 1;
-                EXPECT_EQ(observer.Seen[i].Result.Score, SquareCandidates[i].score + shift)
-                    << "candidate " << i + 1;
-                EXPECT_EQ(observer.Seen[i].Result.EndDepth, 3) << "candidate " << i + 1;
+                ASSERT_EQ(observer.Seen.size(), std::size(SquareCandidates));
+                int32_t bestSoFar = -30000;
+                for (size_t i = 0; i < observer.Seen.size(); ++i) {
+                    const TCandidate& c = observer.Seen[i];
+                    const int32_t score = SquareCandidates[i].score;
+                    EXPECT_EQ(c.Move, SquareCandidates[i].move) << "candidate " << i + 1;
+                    // Only a loser may go without its exact result.
+                    if (score >= bestSoFar || turn.AllExact) {
+                        EXPECT_TRUE(c.Exact) << "candidate " << i + 1;
+                        bestSoFar = std::max(bestSoFar, score);
+                    }
+                    if (c.Exact) {
+                        EXPECT_EQ(c.Result.Score, score + shift) << "candidate " << i + 1;
+                        EXPECT_EQ(c.Result.EndDepth, 3) << "candidate " << i + 1;
+                    }
+                }
+                // Draws only on exact ties with the best so far: candidates 2, 3, 5 and 9.
+                const size_t drawsSoFar[] = {0, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
+                for (size_t i = 0; i < observer.Seen.size(); ++i)
+                    EXPECT_EQ(observer.Seen[i].DrawsSoFar, drawsSoFar[i]) << "candidate " << i + 1;
+                EXPECT_EQ(draws.Used, 4u);
+                EXPECT_EQ(draws.Reseeds, 1);
+                const TMoveRec chosen = lastDraw == 0 ? TMoveRec{2, 4, 3, 3} : TMoveRec{3, 3, 2, 4};
+                EXPECT_EQ(best, chosen);
             }
-            // Draws only on exact ties with the best so far: candidates 2, 3, 5 and 9.
-            const size_t drawsSoFar[] = {0, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
-            for (size_t i = 0; i < observer.Seen.size(); ++i)
-                EXPECT_EQ(observer.Seen[i].DrawsSoFar, drawsSoFar[i]) << "candidate " << i + 1;
-            EXPECT_EQ(draws.Used, 4u);
-            EXPECT_EQ(draws.Reseeds, 1);
-            const TMoveRec chosen = lastDraw == 0 ? TMoveRec{2, 4, 3, 3} : TMoveRec{3, 3, 2, 4};
-            EXPECT_EQ(best, chosen);
         }
-    }
 }
 
 // Triangle start, Level 1: fourteen candidates score 17, 18 or 19; these share the best.
@@ -56,39 +69,44 @@ const TMoveRec TriangleBest[] = {{1, 1, 3, 5}, {1, 3, 3, 3}, {1, 2, 4, 4}, {2, 3
                                  {3, 3, 1, 3}, {3, 5, 1, 1}, {3, 3, 2, 3}, {4, 4, 1, 2}};
 
 TEST(ChooseComputerMove, TriangleStartBreaksAnEightfoldTieByChance) {
-    for (const int draw : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << "every draw " << draw);
-        const TGameModel game = GameOf(TriangleStart, TriangleStart);
-        TSearchContext context;
-        TScriptedDraws draws(std::vector<int>(7, draw));
-        TRecordingObserver observer(&draws);
-        TMoveRec best;
-        ASSERT_TRUE(ChooseComputerMove(game, context, draws, best, &observer));
+    for (const TTurnKind& turn : Turns)
+        for (const int draw : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << turn.Name << ", every draw " << draw);
+            const TGameModel game = GameOf(TriangleStart, TriangleStart);
+            TSearchContext context;
+            TScriptedDraws draws(std::vector<int>(7, draw));
+            TRecordingObserver observer(&draws);
+            TMoveRec best;
+            ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
 
-        ASSERT_EQ(observer.Seen.size(), 14u);
-        std::vector<TMoveRec> bestOnes;
-        size_t drawsBefore = 0;
-        for (const TCandidate& c : observer.Seen) {
-            EXPECT_GE(c.Result.Score, 17);
-            EXPECT_LE(c.Result.Score, 19);
-            EXPECT_EQ(c.Result.EndDepth, 3);
-            if (c.Result.Score == 19) {
-                // Every 19 after the first is an exact tie, and nothing else draws.
-                EXPECT_EQ(c.DrawsSoFar, bestOnes.empty() ? drawsBefore : drawsBefore + 1);
-                bestOnes.push_back(c.Move);
-            } else {
-                EXPECT_EQ(c.DrawsSoFar, drawsBefore);
+            ASSERT_EQ(observer.Seen.size(), 14u);
+            std::vector<TMoveRec> bestOnes;
+            size_t drawsBefore = 0;
+            for (const TCandidate& c : observer.Seen) {
+                EXPECT_TRUE(c.Exact || !bestOnes.empty());
+                if (c.Exact) {
+                    EXPECT_GE(c.Result.Score, 17);
+                    EXPECT_LE(c.Result.Score, 19);
+                    EXPECT_EQ(c.Result.EndDepth, 3);
+                }
+                if (c.Exact && c.Result.Score == 19) {
+                    // Every 19 after the first is an exact tie, and nothing else draws.
+                    EXPECT_EQ(c.DrawsSoFar, bestOnes.empty() ? drawsBefore : drawsBefore + 1);
+                    bestOnes.push_back(c.Move);
+                } else {
+                    EXPECT_EQ(c.DrawsSoFar, drawsBefore);
+                }
+                drawsBefore = c.DrawsSoFar;
             }
-            drawsBefore = c.DrawsSoFar;
+            EXPECT_EQ(bestOnes,
+                      std::vector<TMoveRec>(std::begin(TriangleBest), std::end(TriangleBest)));
+            EXPECT_EQ(draws.Used, 7u);
+            EXPECT_EQ(best, draw == 0 ? TriangleBest[0] : TriangleBest[7]);
         }
-        EXPECT_EQ(bestOnes,
-                  std::vector<TMoveRec>(std::begin(TriangleBest), std::end(TriangleBest)));
-        EXPECT_EQ(draws.Used, 7u);
-        EXPECT_EQ(best, draw == 0 ? TriangleBest[0] : TriangleBest[7]);
-    }
 }
 
-TEST(ChooseComputerMove, CountsEveryCallOfTheSearch) {
+// The plain turn's count, the yardstick of the pruned one.
+TEST(ChoosePlainComputerMove, CountsEveryCallOfTheSearch) {
     struct {
         const TRows& start;
         uint64_t nodes;
@@ -99,7 +117,7 @@ TEST(ChooseComputerMove, CountsEveryCallOfTheSearch) {
         context.NodeCount = 12345; // a new turn starts counting afresh
         TScriptedDraws draws(std::vector<int>(20, 0));
         TMoveRec best;
-        ASSERT_TRUE(ChooseComputerMove(game, context, draws, best));
+        ASSERT_TRUE(ChoosePlainComputerMove(game, context, draws, best));
         EXPECT_EQ(context.NodeCount, o.nodes);
         EXPECT_EQ(context.SearchBoard, game.Board) << "every move taken back";
     }
@@ -124,78 +142,90 @@ TEST(ChooseComputerMove, ReadsLevelGoalsAndDepthFromTheGame) {
 
 // No computer piece can move: no candidate, no move, and Best stays as it was.
 TEST(ChooseComputerMove, NoMoveWhenEveryPieceIsBlocked) {
-    const TGameModel game = GameOf({"122.....", "2.......", "2.......", "........", "........",
-                                    "........", "........", ".......2"},
-                                   SquareStart);
-    TSearchContext context;
-    TScriptedDraws draws({});
-    TRecordingObserver observer;
-    TMoveRec best{5, 6, 7, 8};
-    EXPECT_FALSE(ChooseComputerMove(game, context, draws, best, &observer));
-    EXPECT_EQ(best, (TMoveRec{5, 6, 7, 8}));
-    EXPECT_TRUE(observer.Seen.empty());
-    EXPECT_EQ(context.NodeCount, 0u);
+    for (const TTurnKind& turn : Turns) {
+        SCOPED_TRACE(turn.Name);
+        const TGameModel game = GameOf({"122.....", "2.......", "2.......", "........", "........",
+                                        "........", "........", ".......2"},
+                                       SquareStart);
+        TSearchContext context;
+        TScriptedDraws draws({});
+        TRecordingObserver observer;
+        TMoveRec best{5, 6, 7, 8};
+        EXPECT_FALSE(turn.Choose(game, context, draws, best, &observer));
+        EXPECT_EQ(best, (TMoveRec{5, 6, 7, 8}));
+        EXPECT_TRUE(observer.Seen.empty());
+        EXPECT_EQ(context.NodeCount, 0u);
+    }
 }
 
 // The only move, (1,1) to (2,1), lets the human step into (1,1) and wall the piece in, so
 // it scores exactly -30000; it is still the move to play.
 TEST(ChooseComputerMove, TakesACandidateScoringMinus30000) {
-    const TGameModel game = GameOf({"1.22....", "22......", "22......", "........", "........",
-                                    "........", "........", "........"},
-                                   SquareStart);
-    TSearchContext context;
-    TScriptedDraws draws({});
-    TRecordingObserver observer;
-    TMoveRec best;
-    ASSERT_TRUE(ChooseComputerMove(game, context, draws, best, &observer));
-    ASSERT_EQ(observer.Seen.size(), 1u);
-    EXPECT_EQ(observer.Seen[0].Result, (TSearchResult{-30000, 2}));
-    EXPECT_TRUE(observer.Seen[0].Taken);
-    EXPECT_EQ(best, (TMoveRec{1, 2, 1, 1}));
+    for (const TTurnKind& turn : Turns) {
+        SCOPED_TRACE(turn.Name);
+        const TGameModel game = GameOf({"1.22....", "22......", "22......", "........", "........",
+                                        "........", "........", "........"},
+                                       SquareStart);
+        TSearchContext context;
+        TScriptedDraws draws({});
+        TRecordingObserver observer;
+        TMoveRec best;
+        ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+        ASSERT_EQ(observer.Seen.size(), 1u);
+        EXPECT_EQ(observer.Seen[0].Result, (TSearchResult{-30000, 2}));
+        EXPECT_TRUE(observer.Seen[0].Taken);
+        EXPECT_EQ(best, (TMoveRec{1, 2, 1, 1}));
+    }
 }
 
 // With the human already home every candidate ends at depth 1 on its own evaluation, and
 // the best immediate move is taken.
 TEST(ChooseComputerMove, HumanHomeMeansEvaluationOnly) {
-    const TGameModel game = GameOf({"22......", ".....1..", "........", "........", "........",
-                                    "........", "........", "........"},
-                                   SquareStart, lvEasy);
-    TSearchContext context;
-    TScriptedDraws draws(std::vector<int>(20, 0));
-    TRecordingObserver observer;
-    TMoveRec best;
-    ASSERT_TRUE(ChooseComputerMove(game, context, draws, best, &observer));
-    ASSERT_EQ(observer.Seen.size(), 4u);
-    for (const TCandidate& c : observer.Seen) EXPECT_EQ(c.Result.EndDepth, 1);
-    EXPECT_EQ(context.NodeCount, 4u);
-    // Down to (6,3) is the nearest to the goal: 6 + 3 + 4 - 1 - 10000.
-    EXPECT_EQ(best, (TMoveRec{6, 6, 2, 3}));
-    EXPECT_EQ(observer.Seen[2].Result.Score, 12 - 10000);
+    for (const TTurnKind& turn : Turns) {
+        SCOPED_TRACE(turn.Name);
+        const TGameModel game = GameOf({"22......", ".....1..", "........", "........", "........",
+                                        "........", "........", "........"},
+                                       SquareStart, lvEasy);
+        TSearchContext context;
+        TScriptedDraws draws(std::vector<int>(20, 0));
+        TRecordingObserver observer;
+        TMoveRec best;
+        ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+        ASSERT_EQ(observer.Seen.size(), 4u);
+        for (const TCandidate& c : observer.Seen) EXPECT_EQ(c.Result.EndDepth, 1);
+        EXPECT_EQ(context.NodeCount, 4u);
+        // Down to (6,3) is the nearest to the goal: 6 + 3 + 4 - 1 - 10000.
+        EXPECT_EQ(best, (TMoveRec{6, 6, 2, 3}));
+        EXPECT_EQ(observer.Seen[2].Result.Score, 12 - 10000);
+    }
 }
 
 // On the easy level the lone piece scores 24 + 10000 wherever it is home. (6,5) and (8,5)
 // get there on the next move; (7,6) gets there at once, takes over without a draw, and keeps
 // its place against (8,5) without a draw either.
 TEST(ChooseComputerMove, EqualScoresGoToTheLineThatEndsSooner) {
-    const TGameModel game = GameOf({"........", "........", "........", "........", "......1.",
-                                    "........", "........", "2......."},
-                                   SquareStart, lvEasy);
-    TSearchContext context;
-    TScriptedDraws draws({});
-    TRecordingObserver observer(&draws);
-    TMoveRec best;
-    ASSERT_TRUE(ChooseComputerMove(game, context, draws, best, &observer));
-    ASSERT_EQ(observer.Seen.size(), 4u);
-    const TCandidate expected[] = {
-        {{7, 6, 5, 5}, {10024, 3}, true, 0},
-        {{7, 7, 5, 4}, observer.Seen[1].Result, false, 0},
-        {{7, 7, 5, 6}, {10024, 1}, true, 0},
-        {{7, 8, 5, 5}, {10024, 3}, false, 0},
-    };
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(observer.Seen[i], expected[i]) << "candidate " << i + 1;
-    EXPECT_LT(observer.Seen[1].Result.Score, 10000);
-    EXPECT_EQ(best, (TMoveRec{7, 7, 5, 6}));
+    for (const TTurnKind& turn : Turns) {
+        SCOPED_TRACE(turn.Name);
+        const TGameModel game = GameOf({"........", "........", "........", "........", "......1.",
+                                        "........", "........", "2......."},
+                                       SquareStart, lvEasy);
+        TSearchContext context;
+        TScriptedDraws draws({});
+        TRecordingObserver observer(&draws);
+        TMoveRec best;
+        ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+        ASSERT_EQ(observer.Seen.size(), 4u);
+        const TCandidate expected[] = {
+            {{7, 6, 5, 5}, {10024, 3}, true, 0},
+            {{7, 7, 5, 4}, observer.Seen[1].Result, false, 0, observer.Seen[1].Exact},
+            {{7, 7, 5, 6}, {10024, 1}, true, 0},
+            {{7, 8, 5, 5}, {10024, 3}, false, 0},
+        };
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(observer.Seen[i], expected[i]) << "candidate " << i + 1;
+        EXPECT_LT(observer.Seen[1].Result.Score, 10000);
+        EXPECT_EQ(best, (TMoveRec{7, 7, 5, 6}));
+    }
 }
 
 } // namespace

@@ -46,24 +46,25 @@ TEST(ComputerTurn, AllocatesNothing) {
     } const Positions[] = {{"square start", SquareStart, SquareStart},
                            {"triangle start", TriangleStart, TriangleStart},
                            {"middle game", HeaviestMiddleGame, TriangleStart}};
-    for (const auto& p : Positions) {
-        const TGameModel game = GameOf(p.board, p.start);
-        auto context = std::make_unique<TSearchContext>();
-        TClockRandom random;
-        TMoveRec best;
+    for (const TTurnKind& turn : Turns)
+        for (const auto& p : Positions) {
+            const TGameModel game = GameOf(p.board, p.start);
+            auto context = std::make_unique<TSearchContext>();
+            TClockRandom random;
+            TMoveRec best;
 
-        // The counter must see an allocation, or a zero below proves nothing.
-        const long probe = Allocations;
-        ::operator delete(::operator new(8)); // a call, unlike a new-expression, is not elided
-        ASSERT_EQ(Allocations - probe, 1);
+            // The counter must see an allocation, or a zero below proves nothing.
+            const long probe = Allocations;
+            ::operator delete(::operator new(8)); // a call, unlike a new-expression, is not elided
+            ASSERT_EQ(Allocations - probe, 1);
 
-        const long before = Allocations;
-        const bool moved = ChooseComputerMove(game, *context, random, best);
-        const long during = Allocations - before;
-        EXPECT_TRUE(moved) << p.what;
-        EXPECT_EQ(during, 0) << p.what;
-        EXPECT_GT(context->NodeCount, 1000u) << p.what;
-    }
+            const long before = Allocations;
+            const bool moved = turn.Choose(game, *context, random, best, nullptr);
+            const long during = Allocations - before;
+            EXPECT_TRUE(moved) << turn.Name << ", " << p.what;
+            EXPECT_EQ(during, 0) << turn.Name << ", " << p.what;
+            EXPECT_GT(context->NodeCount, 50u) << turn.Name << ", " << p.what;
+        }
 }
 
 } // namespace

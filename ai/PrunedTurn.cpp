@@ -1,0 +1,364 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/PrunedTurn.h"
+
+#include "ai/BitEvaluation.h"
+#include "ai/BitReach.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <limits>
+
+// The tree of the plain turn: the candidate (depth 0), every human reply (depth 1), every
+// computer move after it (depth 2), leaves at depth 3. A node's result depends only on the
+// results of its children, not on their order, so inside the tree moves may be tried in any
+// order and skipped once they cannot change what the candidate loop will do with the result:
+// - a human reply node only has to be exact when its score reaches the best candidate score
+//   so far; below that it stops at the first reply that proves it;
+// - a computer move node only has to be exact up to the best reply score of its parent: a
+//   move scoring above that already means the parent will not take it. Its leaves all end at
+//   depth 3, so equal scores are equal results and a move that cannot score higher than the
+//   best so far can be skipped.
+
+namespace {
+
+constexpr int32_t NoMoveScore = 30000;
+constexpr int32_t AllHomeBonus = 10000;
+constexpr int32_t CornerPenalty = 20;
+constexpr int32_t HomeBonus = 24;
+constexpr int32_t NoBound = std::numeric_limits<int32_t>::max();
+
+constexpr uint64_t Bit(int square) {
+    return uint64_t{1} << square;
+}
+
+// x + y of a row bit.
+constexpr int32_t CoordinateSum(int square) {
+    return square % 8 + square / 8 + 2;
+}
+
+// The evaluation piece by piece. On a goal map where every start square comes before every
+// square that can earn a home or neighbour bonus in the scan order, as on both real
+// arrangements, a computer piece on its start area stops all bonuses, and without one every
+// piece scores on its own: 24 at home, otherwise its distance plus its neighbour bonus. Other
+// goal maps take the general evaluation.
+struct TLeafTables {
+    const TEvalTables& T;
+    bool Split = false;
+    uint64_t BonusAway = 0; // bonus squares off the goal: only there a neighbour bonus counts
+    int32_t Own[64] = {};   // a piece's score without its neighbour bonus
+    int32_t Most[64] = {};  // Own plus the largest neighbour bonus of the square
+
+    explicit TLeafTables(const TEvalTables& Tables) : T(Tables) {
+        const uint64_t scored = T.ComputerGoal | T.BonusSquares;
+        Split = T.StartArea == 0 || scored == 0 ||
+                63 - std::countl_zero(T.StartArea) < std::countr_zero(scored);
+        BonusAway = T.BonusSquares & ~T.ComputerGoal;
+        for (int s = 0; s < 64; ++s) {
+            Own[s] = (T.ComputerGoal & Bit(s)) ? HomeBonus : T.Distance[s];
+            int32_t most = 0;
+            if (BonusAway & Bit(s)) {
+                // Each neighbour empty, own or human: the nine cases bound the bonus.
+                for (int right = 0; right < 3; ++right)
+                    for (int below = 0; below < 3; ++below) {
+                        uint64_t computer = Bit(s), occupied = Bit(s);
+                        const int r = s + 1, b = s + 8;
+                        if (s % 8 < 7 && right > 0) occupied |= Bit(r);
+                        if (s % 8 < 7 && right == 1) computer |= Bit(r);
+                        if (b < 64 && below > 0) occupied |= Bit(b);
+                        if (b < 64 && below == 1) computer |= Bit(b);
+                        const int32_t bonus = BitEvaluationDetail::Bonus(T, s, computer, occupied);
+                        if (bonus > most) most = bonus;
+                    }
+            }
+            Most[s] = Own[s] + most;
+        }
+    }
+};
+
+// A position inside the tree with the sums its leaves start from.
+struct TPosition {
+    uint64_t Computer = 0;
+    uint64_t Human = 0;
+    int32_t Distance = 0; // sum of Distance over the computer's pieces
+    int32_t Own = 0;      // sum of TLeafTables::Own over them
+    int32_t Most = 0;     // sum of TLeafTables::Most over them
+    int32_t HumanTerm = 0;
+    uint64_t Changed = 0; // squares whose content differs from the candidate loop's position
+};
+
+// One piece's destinations in the candidate loop's position, kept for the whole turn: deeper
+// in the tree they still hold while no square the fill looked at has changed, as for most
+// pieces after two or three moves.
+struct TReach {
+    uint64_t To = 0;
+    uint64_t Looked = 0;
+    int32_t MostTo = 0;     // largest TLeafTables::Most among the destinations
+    int32_t DistanceTo = 0; // largest Distance among them
+};
+
+struct TTurn {
+    const TLeafTables& L;
+    TReach Root[64]; // by square, for the pieces of both sides in the candidate loop
+    TReach Mid[64];  // the computer's pieces after the candidate being searched
+    uint64_t Nodes = 0;
+    // The human reply that refuted or held the last candidate: tried first on the next.
+    int KillerFrom = -1, KillerTo = -1;
+    // The computer move that scored best in the last computer node: tried first in the next.
+    int ReplyFrom = -1, ReplyTo = -1;
+    bool BelowAlpha = false; // the last human reply node stopped early
+};
+
+// Maxima: the largest Most and Distance among the destinations, for a computer piece.
+template <bool Maxima> TReach ReachOf(const TLeafTables& L, int from, uint64_t occupied) {
+    TReach r;
+    r.To = BitReach::Destinations(from, occupied, r.Looked);
+    if constexpr (Maxima)
+        for (uint64_t b = r.To; b; b &= b - 1) {
+            const int s = std::countr_zero(b);
+            r.MostTo = std::max(r.MostTo, L.Most[s]);
+            r.DistanceTo = std::max<int32_t>(r.DistanceTo, L.T.Distance[s]);
+        }
+    return r;
+}
+
+// The destinations of the piece on `from` in P, from a store where they still hold: P.Changed
+// holds the squares that changed since the store was filled.
+template <bool Maxima>
+inline TReach ReachIn(const TLeafTables& L, const TReach* store, const TPosition& P, int from) {
+    const TReach& kept = store[from];
+    if (((kept.Looked | Bit(from)) & P.Changed) == 0) return kept;
+    return ReachOf<Maxima>(L, from, P.Computer | P.Human);
+}
+
+// The score of the computer's position after moving from `from` to `to`, the human's
+// pieces as in P.
+[[gnu::always_inline]] inline int32_t LeafScore(const TLeafTables& L, const TPosition& P, int from,
+                                                int to) {
+    const TEvalTables& T = L.T;
+    const uint64_t computer = (P.Computer & ~Bit(from)) | Bit(to);
+    const int32_t distance = P.Distance - T.Distance[from] + T.Distance[to];
+    if (!L.Split) return EvaluateBits(T, computer, P.Human, distance, P.HumanTerm).Score;
+    int32_t score = P.HumanTerm;
+    if (computer & T.StartArea) {
+        score += distance;
+    } else {
+        score += P.Own - L.Own[from] + L.Own[to];
+        const uint64_t occupied = computer | P.Human;
+        for (uint64_t b = computer & L.BonusAway; b; b &= b - 1)
+            score += BitEvaluationDetail::Bonus(T, std::countr_zero(b), computer, occupied);
+        if ((computer & ~T.ComputerGoal) == 0) score += AllHomeBonus;
+    }
+    if ((P.Human & ~T.StartArea) == 0) score -= AllHomeBonus;
+    if (computer & T.Corner) score -= CornerPenalty;
+    return score;
+}
+
+// No leaf of moving the piece on `from` to any of its destinations scores above this.
+int32_t LeafBound(const TLeafTables& L, const TPosition& P, int from, const TReach& reach) {
+    if (!L.Split) return NoBound;
+    const TEvalTables& T = L.T;
+    const uint64_t others = P.Computer & ~Bit(from);
+    int32_t bound = P.HumanTerm;
+    if (others & T.StartArea) {
+        bound += P.Distance - T.Distance[from] + reach.DistanceTo;
+    } else {
+        // A destination on the start area scores its distance, never more than Most.
+        bound += P.Most - L.Most[from] + reach.MostTo;
+        if ((others & ~T.ComputerGoal) == 0 && (reach.To & T.ComputerGoal)) bound += AllHomeBonus;
+    }
+    if ((P.Human & ~T.StartArea) == 0) bound -= AllHomeBonus;
+    if (others & T.Corner) bound -= CornerPenalty;
+    return bound;
+}
+
+TPosition AfterComputerMove(const TLeafTables& L, const TPosition& P, int from, int to) {
+    TPosition Q = P;
+    Q.Computer = (P.Computer & ~Bit(from)) | Bit(to);
+    Q.Distance += L.T.Distance[to] - L.T.Distance[from];
+    Q.Own += L.Own[to] - L.Own[from];
+    Q.Most += L.Most[to] - L.Most[from];
+    Q.Changed |= Bit(from) | Bit(to);
+    return Q;
+}
+
+TPosition AfterHumanMove(const TLeafTables& L, const TPosition& P, int from, int to) {
+    TPosition Q = P;
+    Q.Human = (P.Human & ~Bit(from)) | Bit(to);
+    if (L.T.Level == lvNormal) Q.HumanTerm += CoordinateSum(to) - CoordinateSum(from);
+    Q.Changed = Bit(from) | Bit(to); // below the human reply node, Mid is the store
+    return Q;
+}
+
+// A side with all its pieces home ends the line.
+inline bool Final(const TLeafTables& L, const TPosition& P) {
+    return (P.Computer & ~L.T.ComputerGoal) == 0 || (P.Human & ~L.T.StartArea) == 0;
+}
+
+// The evaluation that ends a line, as the search's stage 1 reads it.
+TEvaluation Judge(const TLeafTables& L, const TPosition& P) {
+    return EvaluateBits(L.T, P.Computer, P.Human, P.Distance, P.HumanTerm);
+}
+
+// Depth 2, the computer to move. Exact while the result scores below beta; a result of beta
+// or more only says the true one is at least that. Pieces whose every leaf stays below alpha
+// are skipped, so a result below alpha only says the true one is below alpha too.
+TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t beta) {
+    ++S.Nodes;
+    if (Final(S.L, P)) return {Judge(S.L, P).Score, 2};
+
+    struct TPiece {
+        int From;
+        uint64_t To;
+        int32_t Bound;
+    };
+    TPiece pieces[64];
+    int n = 0;
+    for (uint64_t b = P.Computer; b; b &= b - 1) {
+        const int from = std::countr_zero(b);
+        const TReach reach = ReachIn<true>(S.L, S.Mid, P, from);
+        if (!reach.To) continue;
+        // Highest bound first: the likeliest to beat beta at once.
+        const TPiece piece{from, reach.To, LeafBound(S.L, P, from, reach)};
+        int i = n++;
+        for (; i > 0 && pieces[i - 1].Bound < piece.Bound; --i) pieces[i] = pieces[i - 1];
+        pieces[i] = piece;
+    }
+
+    TSearchResult best{-NoMoveScore, 2};
+    const auto leaf = [&](int from, int to) {
+        ++S.Nodes;
+        const int32_t score = LeafScore(S.L, P, from, to);
+        if (score <= best.Score) return false;
+        best = {score, 3};
+        S.ReplyFrom = from;
+        S.ReplyTo = to;
+        // Every leaf ends at depth 3, never sooner than the parent's best so far: a tie with
+        // beta is no better for the parent than a score above it.
+        return score >= beta;
+    };
+    // The sibling's best move mostly beats beta here too.
+    for (int i = 0; i < n; ++i)
+        if (pieces[i].From == S.ReplyFrom) {
+            if ((pieces[i].To & Bit(S.ReplyTo)) && leaf(S.ReplyFrom, S.ReplyTo)) return best;
+            break;
+        }
+    for (int i = 0; i < n; ++i) {
+        const TPiece& piece = pieces[i];
+        // Sorted by bound: no later piece can matter either.
+        if (piece.Bound <= best.Score || piece.Bound < alpha) break;
+        for (uint64_t to = piece.To; to; to &= to - 1)
+            if (leaf(piece.From, std::countr_zero(to))) return best;
+    }
+    return best;
+}
+
+// Depth 1, the human to reply. Exact unless it stops early, once a reply proves the true
+// result below alpha; it then sets BelowAlpha.
+TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
+    ++S.Nodes;
+    S.BelowAlpha = false;
+    if (Final(S.L, P)) return {Judge(S.L, P).Score, 1};
+
+    for (uint64_t b = P.Computer; b; b &= b - 1) {
+        const int from = std::countr_zero(b);
+        S.Mid[from] = ReachIn<true>(S.L, S.Root, P, from);
+    }
+
+    TSearchResult best{NoMoveScore, 1};
+    // Returns true once the node is below alpha.
+    auto reply = [&](int from, int to) {
+        const TSearchResult child =
+            ComputerNode(S, AfterHumanMove(S.L, P, from, to), alpha, best.Score);
+        if (child.Score < best.Score ||
+            (child.Score == best.Score && child.EndDepth < best.EndDepth)) {
+            best = child;
+            S.KillerFrom = from;
+            S.KillerTo = to;
+        }
+        S.BelowAlpha = best.Score < alpha;
+        return S.BelowAlpha;
+    };
+
+    const int killerFrom = S.KillerFrom, killerTo = S.KillerTo;
+    const bool killer = killerFrom >= 0 && (P.Human & Bit(killerFrom)) &&
+                        (ReachIn<false>(S.L, S.Root, P, killerFrom).To & Bit(killerTo));
+    if (killer && reply(killerFrom, killerTo)) return best;
+    for (uint64_t b = P.Human; b; b &= b - 1) {
+        const int from = std::countr_zero(b);
+        for (uint64_t to = ReachIn<false>(S.L, S.Root, P, from).To; to; to &= to - 1) {
+            const int dest = std::countr_zero(to);
+            if (killer && from == killerFrom && dest == killerTo) continue;
+            if (reply(from, dest)) return best;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
+                              TMoveRec& Best, ICandidateObserver* Observer) {
+    assert(Game.SearchDepth == 3);
+    assert(IsSoundBoard(Game.Board));
+    Context.SearchBoard = Game.Board;
+    Context.GoalMap = Game.GoalMap;
+    Context.Level = Game.Level;
+    Context.SearchDepth = Game.SearchDepth;
+    Random.Reseed();
+
+    const TEvalTables tables(Game.GoalMap, Game.Level);
+    const TLeafTables leaves(tables);
+    const TPieceBits bits(Game.Board, tables);
+    TPosition root{bits.Computer, bits.Human, bits.ComputerDistance, 0, 0, bits.HumanTerm};
+    for (uint64_t b = root.Computer; b; b &= b - 1) {
+        root.Own += leaves.Own[std::countr_zero(b)];
+        root.Most += leaves.Most[std::countr_zero(b)];
+    }
+    TTurn turn{leaves, {}, {}};
+    const uint64_t occupied = root.Computer | root.Human;
+    for (uint64_t b = root.Computer; b; b &= b - 1)
+        turn.Root[std::countr_zero(b)] = ReachOf<true>(leaves, std::countr_zero(b), occupied);
+    for (uint64_t b = root.Human; b; b &= b - 1)
+        turn.Root[std::countr_zero(b)] = ReachOf<false>(leaves, std::countr_zero(b), occupied);
+
+    int32_t BestScore = -NoMoveScore;
+    // Above every depth, so that even a candidate scoring exactly -30000 is taken.
+    int32_t BestEndDepth = std::numeric_limits<int32_t>::max();
+    bool taken = false;
+    // Candidates in the plain turn's order: columns outer, rows inner, for pieces and
+    // destinations alike.
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int from = RowBit(x, y);
+            if (!(root.Computer & Bit(from))) continue;
+            const uint64_t destinations = turn.Root[from].To;
+            for (int tx = 1; tx <= 8; ++tx) {
+                for (int ty = 1; ty <= 8; ++ty) {
+                    const int to = RowBit(tx, ty);
+                    if (!(destinations & Bit(to))) continue;
+                    const TSearchResult R =
+                        HumanNode(turn, AfterComputerMove(leaves, root, from, to), BestScore);
+                    // Then R only says that the candidate loses.
+                    const bool exact = !turn.BelowAlpha;
+                    // One draw per exact tie, and only then.
+                    const bool replace = R.Score > BestScore ||
+                                         (R.Score == BestScore &&
+                                          (R.EndDepth < BestEndDepth ||
+                                           (R.EndDepth == BestEndDepth && Random.Draw() == 1)));
+                    const TMoveRec move{x, tx, y, ty};
+                    if (replace) {
+                        BestScore = R.Score;
+                        BestEndDepth = R.EndDepth;
+                        Best = move;
+                        taken = true;
+                    }
+                    if (Observer) Observer->Candidate(move, R, replace, exact);
+                }
+            }
+        }
+    }
+    Context.NodeCount = turn.Nodes;
+    return taken;
+}

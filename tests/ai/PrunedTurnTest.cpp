@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's pruned turn against the plain turn on thousands of positions: from seeded play
+// of both arrangements into the end game, and odd boards where a side has no move, is already
+// home, or the goal map is not one of the arrangements. Both get the same random draws; they
+// must make the same choice with the same draws, and every candidate that beats or ties the
+// best so far must get its exact score and end depth.
+
+#include "ai/ComputerTurn.h"
+#include "ai/MoveGen.h"
+
+#include "ai/AiSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+// What the positions brought, so that a generator gone tame cannot pass unnoticed.
+struct TCoverage {
+    int Turns = 0;
+    int NoComputerMove = 0; // the turn had no candidate at all
+    int HumanHome = 0;      // every human piece home when the turn began
+    int HumanStuck = 0;     // a candidate after which the human had no reply: +30000
+    int ComputerStuck = 0;  // a candidate whose best line walls the computer in: -30000
+    int EndedEarly = 0;     // a candidate whose line ended before depth 3 otherwise
+    int Ties = 0;           // exact ties, each with its draw
+    int Pruned = 0;         // candidates the engine left inexact
+    int ExactCandidates = 0;
+};
+
+bool AllHome(const TBoard& board, const TBoard& goal, int32_t side) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (board(x, y) == side && goal(x, y) != side) return false;
+    return true;
+}
+
+// One turn by both searches, compared candidate by candidate.
+void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
+    std::mt19937 random(seed);
+    std::vector<int> draws(400);
+    for (int& d : draws) d = static_cast<int>(random() & 1);
+    TScriptedDraws plainDraws(draws), engineDraws(draws);
+    TRecordingObserver plain(&plainDraws), engine(&engineDraws);
+    auto plainContext = std::make_unique<TSearchContext>();
+    auto engineContext = std::make_unique<TSearchContext>();
+    TMoveRec plainBest{9, 9, 9, 9}, engineBest{9, 9, 9, 9};
+    const bool plainMoved =
+        ChoosePlainComputerMove(game, *plainContext, plainDraws, plainBest, &plain);
+    const bool engineMoved =
+        ChooseComputerMove(game, *engineContext, engineDraws, engineBest, &engine);
+
+    const std::string where = RowsOf(game.Board) + "level " + std::to_string(game.Level) +
+                              ", draws seed " + std::to_string(seed);
+    ASSERT_EQ(engineMoved, plainMoved) << where;
+    ASSERT_EQ(engineBest, plainBest) << where;
+    ASSERT_EQ(engineDraws.Used, plainDraws.Used) << where;
+    ASSERT_EQ(engine.Seen.size(), plain.Seen.size()) << where;
+
+    int32_t bestScore = -30000, bestEndDepth = INT32_MAX;
+    for (size_t i = 0; i < plain.Seen.size(); ++i) {
+        const TCandidate& p = plain.Seen[i];
+        const TCandidate& e = engine.Seen[i];
+        const std::string which = where + "\ncandidate " + std::to_string(i + 1);
+        ASSERT_EQ(e.Move, p.Move) << which;
+        ASSERT_EQ(e.Taken, p.Taken) << which;
+        ASSERT_EQ(e.DrawsSoFar, p.DrawsSoFar) << which;
+        const bool beatsOrTies = p.Result.Score > bestScore ||
+                                 (p.Result.Score == bestScore && p.Result.EndDepth <= bestEndDepth);
+        if (beatsOrTies) {
+            EXPECT_TRUE(e.Exact) << which;
+        }
+        if (e.Exact) {
+            ASSERT_EQ(e.Result, p.Result) << which;
+            ++seen.ExactCandidates;
+        } else {
+            // The engine only claims that the candidate loses.
+            ASSERT_LT(p.Result.Score, bestScore) << which;
+            ++seen.Pruned;
+        }
+        if (p.Result.Score == 30000) ++seen.HumanStuck;
+        if (p.Result.Score == -30000) ++seen.ComputerStuck;
+        if (p.Result.EndDepth < 3 && p.Result.Score != 30000 && p.Result.Score != -30000)
+            ++seen.EndedEarly;
+        if (p.Result.Score == bestScore && p.Result.EndDepth == bestEndDepth) ++seen.Ties;
+        if (p.Taken) {
+            bestScore = p.Result.Score;
+            bestEndDepth = p.Result.EndDepth;
+        }
+    }
+    ++seen.Turns;
+    if (!plainMoved) ++seen.NoComputerMove;
+    if (AllHome(game.Board, game.GoalMap, cHuman)) ++seen.HumanHome;
+}
+
+std::vector<TMoveRec> MovesOf(const TBoard& board, int32_t side, TSearchContext& context) {
+    std::vector<TMoveRec> moves;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            if (board(x, y) != side) continue;
+            context.SearchLayers[0] = board;
+            context.LayerIndex = 0;
+            context.FirstExpansion = 1;
+            MarkReachable(context, x, y);
+            for (int tx = 1; tx <= 8; ++tx)
+                for (int ty = 1; ty <= 8; ++ty)
+                    if (context.SearchLayers[0](tx, ty) == cReachable)
+                        moves.push_back({x, tx, y, ty});
+        }
+    return moves;
+}
+
+// Games in which both sides mostly head for their goals, each ply's board a position for the
+// computer's turn, until both sides are home or the side to move is walled in.
+TEST(PrunedTurn, ChoosesAsThePlainTurnThroughSeededGames) {
+    const char* env = std::getenv("TOVRA_TURN_GAMES");
+    const int games = env ? std::atoi(env) : 40;
+    TCoverage seen;
+    auto context = std::make_unique<TSearchContext>();
+    for (int g = 0; g < games; ++g) {
+        std::mt19937 random(static_cast<uint32_t>(g));
+        const TRows& start = g % 2 ? TriangleStart : SquareStart;
+        TGameModel game = GameOf(start, start, g / 2 % 2 ? lvNormal : lvEasy);
+        // From aimless to nearly greedy, so the games reach their ends at different speeds.
+        const unsigned heading = 30 + static_cast<unsigned>(g * 37 % 65);
+        int32_t side = g % 4 < 2 ? cComputer : cHuman;
+        for (int ply = 0; ply < 160; ++ply) {
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectSameTurn(game, static_cast<uint32_t>(g * 1000 + ply), seen));
+            if (AllHome(game.Board, game.GoalMap, cComputer) &&
+                AllHome(game.Board, game.GoalMap, cHuman))
+                break;
+            const std::vector<TMoveRec> moves = MovesOf(game.Board, side, *context);
+            if (moves.empty()) break;
+            TMoveRec m = moves[random() % moves.size()];
+            if (random() % 100 < heading) {
+                // The move that gains most towards the side's corner; ties by chance.
+                const auto gain = [&](const TMoveRec& r) {
+                    const int toward = r.ToX + r.ToY - r.FromX - r.FromY;
+                    return side == cComputer ? toward : -toward;
+                };
+                for (const TMoveRec& r : moves)
+                    if (gain(r) > gain(m) || (gain(r) == gain(m) && random() % 2)) m = r;
+            }
+            game.Board(m.FromX, m.FromY) = cEmpty;
+            game.Board(m.ToX, m.ToY) = side;
+            side = 3 - side;
+        }
+    }
+    EXPECT_GE(seen.Turns, games * 40);
+    EXPECT_GT(seen.Pruned, seen.Turns);
+    EXPECT_GT(seen.Ties, seen.Turns / 10);
+    EXPECT_GT(seen.HumanHome + seen.EndedEarly, 0);
+    std::printf("%d turns, %d exact candidates, %d pruned, %d ties, %d lines ended early\n",
+                seen.Turns, seen.ExactCandidates, seen.Pruned, seen.Ties, seen.EndedEarly);
+}
+
+// Few pieces scattered, crowded corners, sides already home, and goal maps of any shape.
+TEST(PrunedTurn, ChoosesAsThePlainTurnOnOddBoards) {
+    std::mt19937 random(17);
+    TCoverage seen;
+    const TBoard arrangements[] = {GoalMapOf(SquareStart), GoalMapOf(TriangleStart)};
+    for (int i = 0; i < 3000; ++i) {
+        TGameModel game = GameOf(SquareStart, SquareStart);
+        game.Level = static_cast<int32_t>(random() % 3);
+        const int shape = i % 6;
+        if (shape == 5) {
+            for (int x = 1; x <= 8; ++x)
+                for (int y = 1; y <= 8; ++y)
+                    game.GoalMap(x, y) = static_cast<int32_t>(random() % 3);
+        } else {
+            game.GoalMap = arrangements[i % 2];
+        }
+        TBoard& b = game.Board;
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) b(x, y) = cEmpty;
+        // Pieces in a block of the board: a small block walls sides in.
+        const int size = 2 + static_cast<int>(random() % 7);
+        const int left = 1 + static_cast<int>(random() % (9 - size));
+        const int top = 1 + static_cast<int>(random() % (9 - size));
+        const int computer = 1 + static_cast<int>(random() % 10);
+        const int human = static_cast<int>(random() % 11);
+        const auto place = [&](int32_t side, int count, bool home) {
+            for (int tries = 0; count > 0 && tries < 400; ++tries) {
+                int x = left + static_cast<int>(random() % size);
+                int y = top + static_cast<int>(random() % size);
+                if (home) {
+                    x = 1 + static_cast<int>(random() % 8);
+                    y = 1 + static_cast<int>(random() % 8);
+                    if (game.GoalMap(x, y) != side) continue;
+                }
+                if (b(x, y) != cEmpty) continue;
+                b(x, y) = side;
+                --count;
+            }
+        };
+        // Shapes 1 and 2 put one side home first, 3 both sides but one computer piece; shape
+        // 4 walls a piece into its corner, where one move may finish the wall.
+        if (shape == 4) {
+            if (i / 6 % 3 == 2) {
+                b(8, 8) = cHuman;
+                b(7, 8) = b(6, 8) = b(8, 7) = b(8, 6) = cComputer;
+            } else if (i / 6 % 3 == 1) {
+                // The lone step to (2,1) lets the human close the wall behind it.
+                b(1, 1) = cComputer;
+                b(3, 1) = b(4, 1) = b(1, 2) = b(2, 2) = b(1, 3) = b(2, 3) = cHuman;
+            } else {
+                b(1, 1) = cComputer;
+                b(2, 1) = b(3, 1) = b(1, 2) = b(1, 3) = cHuman;
+            }
+            place(cHuman, human / 3, false);
+            place(cComputer, computer / 4, false);
+        } else {
+            place(cHuman, human, shape == 1 || shape == 3);
+            place(cComputer, shape == 3 ? computer - 1 : computer, shape == 2 || shape == 3);
+            if (shape == 3) place(cComputer, 1, false);
+        }
+        if (CountCells(b, cComputer) == 0) continue;
+        ASSERT_NO_FATAL_FAILURE(ExpectSameTurn(game, static_cast<uint32_t>(i), seen));
+    }
+    EXPECT_GT(seen.Turns, 2500);
+    EXPECT_GT(seen.NoComputerMove, 10);
+    EXPECT_GT(seen.HumanHome, 100);
+    EXPECT_GT(seen.HumanStuck, 10);
+    EXPECT_GT(seen.ComputerStuck, 10);
+    EXPECT_GT(seen.EndedEarly, 100);
+    EXPECT_GT(seen.Pruned, 1000);
+    std::printf("%d turns: %d without a move, %d with the human home, %d candidates leaving "
+                "the human stuck, %d the computer stuck, %d ending early, %d pruned\n",
+                seen.Turns, seen.NoComputerMove, seen.HumanHome, seen.HumanStuck,
+                seen.ComputerStuck, seen.EndedEarly, seen.Pruned);
+}
+
+} // namespace
