@@ -94,14 +94,16 @@ struct TPosition {
 struct TReach {
     uint64_t To = 0;
     uint64_t Looked = 0;
-    int32_t MostTo = 0;     // largest TLeafTables::Most among the destinations
-    int32_t DistanceTo = 0; // largest Distance among them
+    uint32_t Stamp = 0; // in Mid: the human reply node it belongs to
 };
 
 struct TTurn {
     const TLeafTables& L;
     TReach Root[64]; // by square, for the pieces of both sides in the candidate loop
-    TReach Mid[64];  // the computer's pieces after the candidate being searched
+    // The computer's pieces after the candidate being searched, filled on first use.
+    TReach Mid[64];
+    uint32_t MidStamp = 0;
+    uint64_t MidOccupied = 0, MidChanged = 0; // that position, and its change from Root
     uint64_t Nodes = 0;
     // The human reply that refuted or held the last candidate: tried first on the next.
     int KillerFrom = -1, KillerTo = -1;
@@ -110,26 +112,35 @@ struct TTurn {
     bool BelowAlpha = false; // the last human reply node stopped early
 };
 
-// Maxima: the largest Most and Distance among the destinations, for a computer piece.
-template <bool Maxima> TReach ReachOf(const TLeafTables& L, int from, uint64_t occupied) {
+TReach ReachOf(int from, uint64_t occupied) {
     TReach r;
     r.To = BitReach::Destinations(from, occupied, r.Looked);
-    if constexpr (Maxima)
-        for (uint64_t b = r.To; b; b &= b - 1) {
-            const int s = std::countr_zero(b);
-            r.MostTo = std::max(r.MostTo, L.Most[s]);
-            r.DistanceTo = std::max<int32_t>(r.DistanceTo, L.T.Distance[s]);
-        }
     return r;
 }
 
 // The destinations of the piece on `from` in P, from a store where they still hold: P.Changed
 // holds the squares that changed since the store was filled.
-template <bool Maxima>
-inline TReach ReachIn(const TLeafTables& L, const TReach* store, const TPosition& P, int from) {
+inline TReach ReachIn(const TReach* store, const TPosition& P, int from) {
     const TReach& kept = store[from];
     if (((kept.Looked | Bit(from)) & P.Changed) == 0) return kept;
-    return ReachOf<Maxima>(L, from, P.Computer | P.Human);
+    return ReachOf(from, P.Computer | P.Human);
+}
+
+// A computer piece's destinations below the human reply node, P.Changed holding the human's
+// move: from Mid, which is filled from Root when first asked for.
+inline TReach ComputerReach(TTurn& S, const TPosition& P, int from) {
+    // Built in a local and stored once: reading back a just-stored copy stalls the pipeline.
+    TReach mid;
+    if (S.Mid[from].Stamp == S.MidStamp) {
+        mid = S.Mid[from];
+    } else {
+        const TReach& kept = S.Root[from];
+        mid = ((kept.Looked | Bit(from)) & S.MidChanged) == 0 ? kept : ReachOf(from, S.MidOccupied);
+        mid.Stamp = S.MidStamp;
+        S.Mid[from] = mid;
+    }
+    if (((mid.Looked | Bit(from)) & P.Changed) == 0) return mid;
+    return ReachOf(from, P.Computer | P.Human);
 }
 
 // The score of the computer's position after moving from `from` to `to`, the human's
@@ -156,17 +167,21 @@ inline TReach ReachIn(const TLeafTables& L, const TReach* store, const TPosition
 }
 
 // No leaf of moving the piece on `from` to any of its destinations scores above this.
-int32_t LeafBound(const TLeafTables& L, const TPosition& P, int from, const TReach& reach) {
+int32_t LeafBound(const TLeafTables& L, const TPosition& P, int from, uint64_t to) {
     if (!L.Split) return NoBound;
     const TEvalTables& T = L.T;
     const uint64_t others = P.Computer & ~Bit(from);
     int32_t bound = P.HumanTerm;
+    int32_t best = 0;
     if (others & T.StartArea) {
-        bound += P.Distance - T.Distance[from] + reach.DistanceTo;
+        for (uint64_t b = to; b; b &= b - 1)
+            best = std::max<int32_t>(best, T.Distance[std::countr_zero(b)]);
+        bound += P.Distance - T.Distance[from] + best;
     } else {
         // A destination on the start area scores its distance, never more than Most.
-        bound += P.Most - L.Most[from] + reach.MostTo;
-        if ((others & ~T.ComputerGoal) == 0 && (reach.To & T.ComputerGoal)) bound += AllHomeBonus;
+        for (uint64_t b = to; b; b &= b - 1) best = std::max(best, L.Most[std::countr_zero(b)]);
+        bound += P.Most - L.Most[from] + best;
+        if ((others & ~T.ComputerGoal) == 0 && (to & T.ComputerGoal)) bound += AllHomeBonus;
     }
     if ((P.Human & ~T.StartArea) == 0) bound -= AllHomeBonus;
     if (others & T.Corner) bound -= CornerPenalty;
@@ -213,19 +228,6 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         uint64_t To;
         int32_t Bound;
     };
-    TPiece pieces[64];
-    int n = 0;
-    for (uint64_t b = P.Computer; b; b &= b - 1) {
-        const int from = std::countr_zero(b);
-        const TReach reach = ReachIn<true>(S.L, S.Mid, P, from);
-        if (!reach.To) continue;
-        // Highest bound first: the likeliest to beat beta at once.
-        const TPiece piece{from, reach.To, LeafBound(S.L, P, from, reach)};
-        int i = n++;
-        for (; i > 0 && pieces[i - 1].Bound < piece.Bound; --i) pieces[i] = pieces[i - 1];
-        pieces[i] = piece;
-    }
-
     TSearchResult best{-NoMoveScore, 2};
     const auto leaf = [&](int from, int to) {
         ++S.Nodes;
@@ -238,12 +240,24 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         // beta is no better for the parent than a score above it.
         return score >= beta;
     };
-    // The sibling's best move mostly beats beta here too.
-    for (int i = 0; i < n; ++i)
-        if (pieces[i].From == S.ReplyFrom) {
-            if ((pieces[i].To & Bit(S.ReplyTo)) && leaf(S.ReplyFrom, S.ReplyTo)) return best;
-            break;
-        }
+    // The sibling's best move mostly reaches beta here too, before any other piece is filled.
+    if (S.ReplyFrom >= 0 && (P.Computer & Bit(S.ReplyFrom)) &&
+        (ComputerReach(S, P, S.ReplyFrom).To & Bit(S.ReplyTo)) && leaf(S.ReplyFrom, S.ReplyTo))
+        return best;
+
+    TPiece pieces[64];
+    int n = 0;
+    for (uint64_t b = P.Computer; b; b &= b - 1) {
+        const int from = std::countr_zero(b);
+        const TReach reach = ComputerReach(S, P, from);
+        if (!reach.To) continue;
+        // Highest bound first: the likeliest to beat beta at once.
+        const TPiece piece{from, reach.To, LeafBound(S.L, P, from, reach.To)};
+        int i = n++;
+        for (; i > 0 && pieces[i - 1].Bound < piece.Bound; --i) pieces[i] = pieces[i - 1];
+        pieces[i] = piece;
+    }
+
     for (int i = 0; i < n; ++i) {
         const TPiece& piece = pieces[i];
         // Sorted by bound: no later piece can matter either.
@@ -261,10 +275,9 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
     S.BelowAlpha = false;
     if (Final(S.L, P)) return {Judge(S.L, P).Score, 1};
 
-    for (uint64_t b = P.Computer; b; b &= b - 1) {
-        const int from = std::countr_zero(b);
-        S.Mid[from] = ReachIn<true>(S.L, S.Root, P, from);
-    }
+    ++S.MidStamp;
+    S.MidOccupied = P.Computer | P.Human;
+    S.MidChanged = P.Changed;
 
     TSearchResult best{NoMoveScore, 1};
     // Returns true once the node is below alpha.
@@ -283,11 +296,11 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
 
     const int killerFrom = S.KillerFrom, killerTo = S.KillerTo;
     const bool killer = killerFrom >= 0 && (P.Human & Bit(killerFrom)) &&
-                        (ReachIn<false>(S.L, S.Root, P, killerFrom).To & Bit(killerTo));
+                        (ReachIn(S.Root, P, killerFrom).To & Bit(killerTo));
     if (killer && reply(killerFrom, killerTo)) return best;
     for (uint64_t b = P.Human; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        for (uint64_t to = ReachIn<false>(S.L, S.Root, P, from).To; to; to &= to - 1) {
+        for (uint64_t to = ReachIn(S.Root, P, from).To; to; to &= to - 1) {
             const int dest = std::countr_zero(to);
             if (killer && from == killerFrom && dest == killerTo) continue;
             if (reply(from, dest)) return best;
@@ -319,9 +332,9 @@ bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, I
     TTurn turn{leaves, {}, {}};
     const uint64_t occupied = root.Computer | root.Human;
     for (uint64_t b = root.Computer; b; b &= b - 1)
-        turn.Root[std::countr_zero(b)] = ReachOf<true>(leaves, std::countr_zero(b), occupied);
+        turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), occupied);
     for (uint64_t b = root.Human; b; b &= b - 1)
-        turn.Root[std::countr_zero(b)] = ReachOf<false>(leaves, std::countr_zero(b), occupied);
+        turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), occupied);
 
     int32_t BestScore = -NoMoveScore;
     // Above every depth, so that even a candidate scoring exactly -30000 is taken.
