@@ -18,29 +18,49 @@ inline uint64_t Neighbours(uint64_t from) {
     return ((from << 1) & NotColumn1) | ((from >> 1) & NotColumn8) | (from << 8) | (from >> 8);
 }
 
-// Every square beyond a piece next to a square in from, empty or not.
-inline uint64_t BeyondPieces(uint64_t from, uint64_t occupied) {
-    const uint64_t right = ((((from << 1) & NotColumn1 & occupied) << 1) & NotColumn1);
-    const uint64_t left = ((((from >> 1) & NotColumn8 & occupied) >> 1) & NotColumn8);
-    const uint64_t down = ((from << 8) & occupied) << 8;
-    const uint64_t up = ((from >> 8) & occupied) >> 8;
-    return right | left | down | up;
-}
+// Where jumps can go in one position, worked out once for all the pieces that move in it.
+struct TJumps {
+    uint64_t Occupied;
+    // Per direction right, left, down, up: the squares whose neighbour that way holds a piece,
+    // and those of them whose square beyond is empty, on the board.
+    uint64_t OverRight, OverLeft, OverDown, OverUp;
+    uint64_t Right, Left, Down, Up;
 
-// Destinations of the piece on bit square; occupied holds every piece, the mover included.
-// Jump rounds repeat until no new square is reached; the mover's own square stays occupied,
-// which parity makes harmless: a chain never stands next to it. Looked receives every square
-// whose content the fill read: the result stays right while none of them changes.
-inline uint64_t Destinations(int square, uint64_t occupied, uint64_t& looked) {
+    explicit TJumps(uint64_t occupied)
+        : Occupied(occupied), OverRight((occupied >> 1) & NotColumn8),
+          OverLeft((occupied << 1) & NotColumn1), OverDown(occupied >> 8), OverUp(occupied << 8),
+          Right(OverRight & (~occupied >> 2) & NotColumns78),
+          Left(OverLeft & (~occupied << 2) & NotColumns12), Down(OverDown & (~occupied >> 16)),
+          Up(OverUp & (~occupied << 16)) {}
+
+    // The landings of one jump from every square in from.
+    uint64_t From(uint64_t from) const {
+        return ((from & Right) << 2) | ((from & Left) >> 2) | ((from & Down) << 16) |
+               ((from & Up) >> 16);
+    }
+    // The squares beyond a piece next to a square in from: read whether empty or not.
+    uint64_t Beyond(uint64_t from) const {
+        return (((from & OverRight) << 2) & NotColumns12) |
+               (((from & OverLeft) >> 2) & NotColumns78) | ((from & OverDown) << 16) |
+               ((from & OverUp) >> 16);
+    }
+};
+
+// Destinations of the piece on bit square; Jumps.Occupied holds every piece, the mover
+// included. Jump rounds repeat until no new square is reached; the mover's own square stays
+// occupied, which parity makes harmless: a chain never stands next to it. Looked receives
+// every square whose content the fill read: the result stays right while none of them
+// changes.
+inline uint64_t Destinations(int square, const TJumps& jumps, uint64_t& looked) {
     const uint64_t start = uint64_t{1} << square;
     uint64_t landed = 0;
     for (uint64_t frontier = start; frontier;) {
-        frontier = BeyondPieces(frontier, occupied) & ~occupied & ~landed;
+        frontier = jumps.From(frontier) & ~landed;
         landed |= frontier;
     }
     const uint64_t stood = start | landed;
-    looked = Neighbours(stood) | BeyondPieces(stood, occupied);
-    return (Neighbours(start) & ~occupied) | landed;
+    looked = Neighbours(stood) | jumps.Beyond(stood);
+    return (Neighbours(start) & ~jumps.Occupied) | landed;
 }
 
 } // namespace BitReach

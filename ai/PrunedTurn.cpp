@@ -103,7 +103,8 @@ struct TTurn {
     // The computer's pieces after the candidate being searched, filled on first use.
     TReach Mid[64];
     uint32_t MidStamp = 0;
-    uint64_t MidOccupied = 0, MidChanged = 0; // that position, and its change from Root
+    BitReach::TJumps MidJumps{0}; // that position
+    uint64_t MidChanged = 0;      // its change from Root
     uint64_t Nodes = 0;
     // The human reply that refuted or held the last candidate: tried first on the next.
     int KillerFrom = -1, KillerTo = -1;
@@ -112,35 +113,36 @@ struct TTurn {
     bool BelowAlpha = false; // the last human reply node stopped early
 };
 
-TReach ReachOf(int from, uint64_t occupied) {
+TReach ReachOf(int from, const BitReach::TJumps& jumps) {
     TReach r;
-    r.To = BitReach::Destinations(from, occupied, r.Looked);
+    r.To = BitReach::Destinations(from, jumps, r.Looked);
     return r;
 }
 
 // The destinations of the piece on `from` in P, from a store where they still hold: P.Changed
 // holds the squares that changed since the store was filled.
-inline TReach ReachIn(const TReach* store, const TPosition& P, int from) {
+inline TReach ReachIn(const TReach* store, const TPosition& P, const BitReach::TJumps& jumps,
+                      int from) {
     const TReach& kept = store[from];
     if (((kept.Looked | Bit(from)) & P.Changed) == 0) return kept;
-    return ReachOf(from, P.Computer | P.Human);
+    return ReachOf(from, jumps);
 }
 
 // A computer piece's destinations below the human reply node, P.Changed holding the human's
 // move: from Mid, which is filled from Root when first asked for.
-inline TReach ComputerReach(TTurn& S, const TPosition& P, int from) {
+inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps& jumps, int from) {
     // Built in a local and stored once: reading back a just-stored copy stalls the pipeline.
     TReach mid;
     if (S.Mid[from].Stamp == S.MidStamp) {
         mid = S.Mid[from];
     } else {
         const TReach& kept = S.Root[from];
-        mid = ((kept.Looked | Bit(from)) & S.MidChanged) == 0 ? kept : ReachOf(from, S.MidOccupied);
+        mid = ((kept.Looked | Bit(from)) & S.MidChanged) == 0 ? kept : ReachOf(from, S.MidJumps);
         mid.Stamp = S.MidStamp;
         S.Mid[from] = mid;
     }
     if (((mid.Looked | Bit(from)) & P.Changed) == 0) return mid;
-    return ReachOf(from, P.Computer | P.Human);
+    return ReachOf(from, jumps);
 }
 
 // The score of the computer's position after moving from `from` to `to`, the human's
@@ -222,6 +224,7 @@ TEvaluation Judge(const TLeafTables& L, const TPosition& P) {
 TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t beta) {
     ++S.Nodes;
     if (Final(S.L, P)) return {Judge(S.L, P).Score, 2};
+    const BitReach::TJumps jumps(P.Computer | P.Human);
 
     struct TPiece {
         int From;
@@ -242,14 +245,15 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     };
     // The sibling's best move mostly reaches beta here too, before any other piece is filled.
     if (S.ReplyFrom >= 0 && (P.Computer & Bit(S.ReplyFrom)) &&
-        (ComputerReach(S, P, S.ReplyFrom).To & Bit(S.ReplyTo)) && leaf(S.ReplyFrom, S.ReplyTo))
+        (ComputerReach(S, P, jumps, S.ReplyFrom).To & Bit(S.ReplyTo)) &&
+        leaf(S.ReplyFrom, S.ReplyTo))
         return best;
 
     TPiece pieces[64];
     int n = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        const TReach reach = ComputerReach(S, P, from);
+        const TReach reach = ComputerReach(S, P, jumps, from);
         if (!reach.To) continue;
         // Highest bound first: the likeliest to beat beta at once.
         const TPiece piece{from, reach.To, LeafBound(S.L, P, from, reach.To)};
@@ -276,7 +280,7 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
     if (Final(S.L, P)) return {Judge(S.L, P).Score, 1};
 
     ++S.MidStamp;
-    S.MidOccupied = P.Computer | P.Human;
+    S.MidJumps = BitReach::TJumps(P.Computer | P.Human);
     S.MidChanged = P.Changed;
 
     TSearchResult best{NoMoveScore, 1};
@@ -296,11 +300,11 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
 
     const int killerFrom = S.KillerFrom, killerTo = S.KillerTo;
     const bool killer = killerFrom >= 0 && (P.Human & Bit(killerFrom)) &&
-                        (ReachIn(S.Root, P, killerFrom).To & Bit(killerTo));
+                        (ReachIn(S.Root, P, S.MidJumps, killerFrom).To & Bit(killerTo));
     if (killer && reply(killerFrom, killerTo)) return best;
     for (uint64_t b = P.Human; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        for (uint64_t to = ReachIn(S.Root, P, from).To; to; to &= to - 1) {
+        for (uint64_t to = ReachIn(S.Root, P, S.MidJumps, from).To; to; to &= to - 1) {
             const int dest = std::countr_zero(to);
             if (killer && from == killerFrom && dest == killerTo) continue;
             if (reply(from, dest)) return best;
@@ -330,11 +334,9 @@ bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, I
         root.Most += leaves.Most[std::countr_zero(b)];
     }
     TTurn turn{leaves, {}, {}};
-    const uint64_t occupied = root.Computer | root.Human;
-    for (uint64_t b = root.Computer; b; b &= b - 1)
-        turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), occupied);
-    for (uint64_t b = root.Human; b; b &= b - 1)
-        turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), occupied);
+    const BitReach::TJumps jumps(root.Computer | root.Human);
+    for (uint64_t b = jumps.Occupied; b; b &= b - 1)
+        turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), jumps);
 
     int32_t BestScore = -NoMoveScore;
     // Above every depth, so that even a candidate scoring exactly -30000 is taken.
