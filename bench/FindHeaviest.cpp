@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays seeded random games from both starts and prints the computer turn that calls the
-// search most often, as rows for the benchmark. Usage: tovra_find_heaviest [games]
+// Plays seeded random games from both starts and prints the computer turn on which the engine
+// looks at the most positions, as rows for the benchmark, with the plain turn's count there.
+// Usage: tovra_find_heaviest [games] [plies per game]
 
 #include "ai/ClockRandom.h"
 #include "ai/ComputerTurn.h"
@@ -36,8 +37,10 @@ int MovesOf(const TBoard& board, int32_t side, TSearchContext& context, TMoveRec
 } // namespace
 
 int main(int argc, char** argv) {
-    const int games = argc > 1 ? std::atoi(argv[1]) : 200;
+    const int games = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int plies = argc > 2 ? std::atoi(argv[2]) : 200;
     auto context = std::make_unique<TSearchContext>();
+    auto plain = std::make_unique<TSearchContext>();
     TClockRandom draws;
     TMoveRec moves[64 * 19];
     uint64_t heaviest = 0;
@@ -46,14 +49,16 @@ int main(int argc, char** argv) {
         std::mt19937 random(game);
         TGameModel g = GameOf(start, start);
         int32_t side = game % 4 < 2 ? cComputer : cHuman;
-        for (int ply = 0; ply < 80 && CheckGameEnd(g.Board, g.GoalMap) == geNone; ++ply) {
+        for (int ply = 0; ply < plies && CheckGameEnd(g.Board, g.GoalMap) == geNone; ++ply) {
             if (side == cComputer && ply >= 6) {
                 TMoveRec best;
                 ChooseComputerMove(g, *context, draws, best);
                 if (context->NodeCount > heaviest) {
                     heaviest = context->NodeCount;
-                    std::printf("%llu nodes, game %d ply %d, %s:\n%s\n",
-                                static_cast<unsigned long long>(heaviest), game, ply,
+                    ChoosePlainComputerMove(g, *plain, draws, best);
+                    std::printf("%llu nodes (plain turn %llu), game %d ply %d, %s:\n%s\n",
+                                static_cast<unsigned long long>(heaviest),
+                                static_cast<unsigned long long>(plain->NodeCount), game, ply,
                                 game % 2 ? "triangle" : "square", RowsOf(g.Board).c_str());
                 }
             }

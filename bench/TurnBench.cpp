@@ -78,6 +78,10 @@ void HeaviestMiddle(benchmark::State& state) {
     EngineTurn(state, HeaviestMiddleGame, TriangleStart);
 }
 
+void HeaviestPruned(benchmark::State& state) {
+    EngineTurn(state, HeaviestPrunedGame, TriangleStart);
+}
+
 void PlainSquareOpening(benchmark::State& state) {
     Turn(state, ChoosePlainComputerMove, SquareStart, SquareStart);
 }
@@ -87,12 +91,17 @@ void PlainTriangleOpening(benchmark::State& state) {
 void PlainHeaviestMiddle(benchmark::State& state) {
     Turn(state, ChoosePlainComputerMove, HeaviestMiddleGame, TriangleStart);
 }
+void PlainHeaviestPruned(benchmark::State& state) {
+    Turn(state, ChoosePlainComputerMove, HeaviestPrunedGame, TriangleStart);
+}
 
 } // namespace
 
 BENCHMARK(SquareOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TriangleOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeaviestMiddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeaviestPruned)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainSquareOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainTriangleOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainHeaviestMiddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainHeaviestPruned)->Unit(benchmark::kMicrosecond);
