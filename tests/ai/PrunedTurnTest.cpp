@@ -181,7 +181,7 @@ TEST(PrunedTurn, ChoosesAsThePlainTurnOnOddBoards) {
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y) b(x, y) = cEmpty;
         // Pieces in a block of the board: a small block walls sides in.
-        const int size = 2 + static_cast<int>(random() % 7);
+        const uint32_t size = 2 + static_cast<uint32_t>(random() % 7);
         const int left = 1 + static_cast<int>(random() % (9 - size));
         const int top = 1 + static_cast<int>(random() % (9 - size));
         const int computer = 1 + static_cast<int>(random() % 10);
