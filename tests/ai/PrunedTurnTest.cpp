@@ -14,10 +14,14 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
+
+// Fewer in the sanitizer build, whose instrumented code runs several times slower.
+#ifndef TOVRA_TURN_GAMES
+#define TOVRA_TURN_GAMES 40
+#endif
 
 namespace {
 
@@ -119,8 +123,7 @@ std::vector<TMoveRec> MovesOf(const TBoard& board, int32_t side, TSearchContext&
 // Games in which both sides mostly head for their goals, each ply's board a position for the
 // computer's turn, until both sides are home or the side to move is walled in.
 TEST(PrunedTurn, ChoosesAsThePlainTurnThroughSeededGames) {
-    const char* env = std::getenv("TOVRA_TURN_GAMES");
-    const int games = env ? std::atoi(env) : 40;
+    const int games = TOVRA_TURN_GAMES;
     TCoverage seen;
     auto context = std::make_unique<TSearchContext>();
     for (int g = 0; g < games; ++g) {
