@@ -3,10 +3,11 @@
 # Checks what a user gets from an installation, as run by CTest:
 #   check-install.sh tree BUILD_DIR  installs into a temporary prefix, checks and validates the
 #                                    files, starts the installed program and stops it
-#   check-install.sh deb BUILD_DIR   builds the Debian package, checks its control fields and
-#                                    the files it unpacks to
-#   check-install.sh lintian BUILD_DIR  builds the Debian package and fails on any error or
-#                                    warning of lintian, Debian's own package checker
+#   check-install.sh package BUILD_DIR  builds the Debian package into BUILD_DIR/package-check
+#   check-install.sh deb BUILD_DIR   checks that package's control fields and the files it
+#                                    unpacks to
+#   check-install.sh lintian BUILD_DIR  fails on any error or warning of lintian, Debian's own
+#                                    package checker, on that package
 # CMAKE and CPACK name the tools to use (default: from PATH).
 set -euo pipefail
 
@@ -191,11 +192,13 @@ check_deb() {
     check_tree "$tmp/root" /usr
 }
 
-make_deb() {
-    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" ||
-        fail "cpack failed: $(cat "$tmp/cpack.log")"
-    debs=("$tmp"/package/*.deb)
-    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "cpack made no single .deb"; fi
+# The package is made once for the checks that read it.
+package_dir=$build/package-check
+made_deb() {
+    debs=("$package_dir"/*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "no single .deb in $package_dir (check-install.sh package makes it)"
+    fi
 }
 
 case $mode in
@@ -205,13 +208,19 @@ tree)
     check_tree "" "$tmp/prefix"
     check_program_runs "$tmp/prefix"
     ;;
+package)
+    rm -rf "$package_dir"
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$package_dir" > "$tmp/cpack.log" 2>&1 ||
+        fail "cpack failed: $(cat "$tmp/cpack.log")"
+    made_deb
+    ;;
 deb)
-    make_deb
+    made_deb
     check_deb "${debs[0]}"
     ;;
 lintian)
     command -v lintian > /dev/null || fail "lintian is not installed (scripts/deps.sh --tests)"
-    make_deb
+    made_deb
     # Info and pedantic tags are advice; errors and warnings fail. Lintian's own complaint about
     # running as root goes to stderr and is no finding.
     lintian --fail-on error,warning --no-tag-display-limit "${debs[0]}" > "$tmp/lintian.log" ||
