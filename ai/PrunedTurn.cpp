@@ -16,10 +16,12 @@
 // order and skipped once they cannot change what the candidate loop will do with the result:
 // - a human reply node only has to be exact when its score reaches the best candidate score
 //   so far; below that it stops at the first reply that proves it;
-// - a computer move node only has to be exact up to the best reply score of its parent: a
-//   move scoring above that already means the parent will not take it. Its leaves all end at
-//   depth 3, so equal scores are equal results and a move that cannot score higher than the
-//   best so far can be skipped.
+// - a computer move node only has to be exact below the best reply score of its parent: a
+//   move reaching that score means the parent will not take it, since the leaves all end at
+//   depth 3, never sooner than the parent's best. For the same reason equal scores are equal
+//   results, and a piece whose leaves cannot score higher than the best so far is skipped.
+// Most pieces keep their destinations from one node to the next, so they are kept per square
+// with the squares the fill looked at, and filled again only when one of those has changed.
 
 namespace {
 
@@ -85,12 +87,13 @@ struct TPosition {
     int32_t Own = 0;      // sum of TLeafTables::Own over them
     int32_t Most = 0;     // sum of TLeafTables::Most over them
     int32_t HumanTerm = 0;
-    uint64_t Changed = 0; // squares whose content differs from the candidate loop's position
+    // The squares changed since the position whose destinations the node reuses: the candidate
+    // loop's for a human reply node, its parent's for a computer node.
+    uint64_t Changed = 0;
 };
 
-// One piece's destinations in the candidate loop's position, kept for the whole turn: deeper
-// in the tree they still hold while no square the fill looked at has changed, as for most
-// pieces after two or three moves.
+// One piece's destinations with the squares its fill looked at: they still hold in a later
+// position while none of those squares has changed.
 struct TReach {
     uint64_t To = 0;
     uint64_t Looked = 0;
