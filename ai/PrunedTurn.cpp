@@ -229,11 +229,6 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     if (Final(S.L, P)) return {Judge(S.L, P).Score, 2};
     const BitReach::TJumps jumps(P.Computer | P.Human);
 
-    struct TPiece {
-        int From;
-        uint64_t To;
-        int32_t Bound;
-    };
     TSearchResult best{-NoMoveScore, 2};
     const auto leaf = [&](int from, int to) {
         ++S.Nodes;
@@ -252,25 +247,28 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         leaf(S.ReplyFrom, S.ReplyTo))
         return best;
 
-    TPiece pieces[64];
+    int32_t from[64], bound[64];
+    uint64_t to[64];
     int n = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
-        const int from = std::countr_zero(b);
-        const TReach reach = ComputerReach(S, P, jumps, from);
-        if (!reach.To) continue;
-        // Highest bound first: the likeliest to beat beta at once.
-        const TPiece piece{from, reach.To, LeafBound(S.L, P, from, reach.To)};
-        int i = n++;
-        for (; i > 0 && pieces[i - 1].Bound < piece.Bound; --i) pieces[i] = pieces[i - 1];
-        pieces[i] = piece;
+        const int square = std::countr_zero(b);
+        const uint64_t reach = ComputerReach(S, P, jumps, square).To;
+        if (!reach) continue;
+        from[n] = square;
+        to[n] = reach;
+        bound[n++] = LeafBound(S.L, P, square, reach);
     }
-
-    for (int i = 0; i < n; ++i) {
-        const TPiece& piece = pieces[i];
-        // Sorted by bound: no later piece can matter either.
-        if (piece.Bound <= best.Score || piece.Bound < alpha) break;
-        for (uint64_t to = piece.To; to; to &= to - 1)
-            if (leaf(piece.From, std::countr_zero(to))) return best;
+    // Highest bound first, the likeliest to reach beta at once; picked one by one, as mostly
+    // only a few are tried.
+    for (;;) {
+        int top = 0;
+        for (int i = 1; i < n; ++i)
+            if (bound[i] > bound[top]) top = i;
+        // No other piece can matter either.
+        if (n == 0 || bound[top] <= best.Score || bound[top] < alpha) break;
+        for (uint64_t t = to[top]; t; t &= t - 1)
+            if (leaf(from[top], std::countr_zero(t))) return best;
+        bound[top] = std::numeric_limits<int32_t>::min();
     }
     return best;
 }
