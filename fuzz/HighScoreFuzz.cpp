@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The high-score reader on any bytes. It must neither crash nor trip a sanitizer, must write
-// nothing while it reads, and must never take a name from beyond an entry's ten name bytes:
-// a length byte above ten is the one way a damaged file could make it try. What each entry
-// should hold is worked out here from the raw bytes.
+// The high-score reader on any file content. It must neither crash nor trip a sanitizer, must
+// never take a name from beyond an entry's ten name bytes (a length byte above ten is the one
+// way a damaged file could make it try), and writing the table back must keep every byte after
+// the table. What each entry should hold is worked out here from the raw bytes.
 
 #include "FuzzSupport.h"
 #include "storage/Cp1251.h"
 #include "storage/HighScoreFile.h"
-#include "storage/IOError.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
+#include <vector>
 
 TFuzzTally FuzzTally;
 
@@ -65,15 +64,17 @@ void RequireTexts(const THighScoreTable& t) {
     }
 }
 
-// Scrambling the table again gives back the file's bytes, the length bytes cut to ten.
-void RequireRoundTrip(const uint8_t* data, const THighScoreTable& t) {
-    const THighScoreBytes bytes = EncodeHighScoreTable(t);
-    for (std::size_t i = 0; i < TableSize; ++i) {
-        const bool lengthByte = i % EntrySize == 0;
+// Writing the table back gives back the file's bytes, the length bytes cut to ten, and keeps
+// everything after the table.
+void RequireRoundTrip(const uint8_t* data, std::size_t size, const THighScoreTable& t) {
+    const std::vector<uint8_t> file = RewrittenBestFile(t, {data, size});
+    FUZZ_REQUIRE(file.size() == size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const bool lengthByte = i < TableSize && i % EntrySize == 0;
         const uint8_t want = lengthByte ? std::min<uint8_t>(data[i], NameField) : data[i];
-        FUZZ_REQUIRE(bytes[i] == want);
+        FUZZ_REQUIRE(file[i] == want);
     }
-    FUZZ_REQUIRE(DecodeHighScoreTable(bytes) == t);
+    FUZZ_REQUIRE(HighScoreTableOf(file) == t);
 }
 
 // A win entered into the table read: the place is the first entry with more moves, the
@@ -107,27 +108,16 @@ void RequireEntering(THighScoreTable t, const uint8_t* extra, std::size_t extraS
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static TMemoryFile file;
-    file.Fill(data, size);
     ++FuzzTally.Inputs;
 
-    std::optional<THighScoreTable> table;
-    bool failed = false;
-    try {
-        table = GetHighScoreTable(file.Path());
-    } catch (const TIOError&) {
-        failed = true;
-    }
-    // An existing file is only read, never created or rewritten.
-    const std::string after = file.Bytes();
-    FUZZ_REQUIRE(after.size() == size && std::memcmp(after.data(), data, size) == 0);
-    FUZZ_REQUIRE(failed == (size < TableSize));
-    if (failed) return 0;
+    const std::optional<THighScoreTable> table = HighScoreTableOf({data, size});
+    FUZZ_REQUIRE(table.has_value() == (size >= TableSize));
+    if (!table) return 0;
     ++FuzzTally.Accepted;
 
     for (std::size_t i = 0; i < 6; ++i) RequireEntry(data + i * EntrySize, (*table)[i]);
     RequireTexts(*table);
-    RequireRoundTrip(data, *table);
+    RequireRoundTrip(data, size, *table);
     RequireEntering(*table, data + TableSize, size - TableSize);
     return 0;
 }

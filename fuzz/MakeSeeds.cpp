@@ -4,9 +4,9 @@
 // a run of wins entered into the table.
 //   make_fuzz_seeds <folder>   writes <folder>/saved-game/*.tvr and <folder>/high-scores/*.ok
 
-#include "storage/HighScoreFile.h"
 #include "storage/UpdateHighScores.h"
 #include "support/SeededHuman.h"
+#include "ui/BestFile.h"
 #include "ui/Unit1.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
@@ -109,7 +109,8 @@ void WriteHighScores(const fs::path& dir) {
     fs::create_directories(dir);
     const fs::path file = dir / "best.ok";
     fs::remove(file);
-    GetHighScoreTable(file.string());
+    const QString path = QFile::decodeName(file.string().c_str());
+    TBestFile(path).GetTable();
     fs::copy_file(file, dir / "00-default.ok");
     const struct {
         int32_t Arrangement, Moves;
@@ -124,7 +125,8 @@ void WriteHighScores(const fs::path& dir) {
     int n = 0;
     for (const auto& w : wins) {
         answers.Name = w.Name;
-        UpdateHighScores(file.string(), w.Moves, w.Arrangement, answers);
+        TBestFile best(path);
+        UpdateHighScores(best, w.Moves, w.Arrangement, answers);
         ++n;
         fs::copy_file(file, dir / ((n < 10 ? "0" : "") + std::to_string(n) + ".ok"));
     }

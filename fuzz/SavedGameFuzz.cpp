@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The saved-game loader on any bytes. Whatever it is given it must neither crash nor trip a
+// The saved-game loader on any file content. Whatever it is given it must neither crash nor trip a
 // sanitizer, and a record it takes as a game must meet every limit the rest of the program
 // relies on. The limits are worked out here afresh from the raw bytes, not by asking the
 // loader's own check.
@@ -135,12 +135,9 @@ int GameEnd(const TRawRecord& r) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static TMemoryFile file;
-    file.Fill(data, size);
     ++FuzzTally.Inputs;
 
-    const TLoadResult loaded = LoadGameFile(file.Path());
-    FUZZ_REQUIRE(loaded.Outcome != TLoadOutcome::Missing);
+    const TLoadResult loaded = LoadSavedGame({data, size});
     if (size < RecordSize) {
         FUZZ_REQUIRE(loaded.Outcome == TLoadOutcome::ReadFailed);
         return 0;

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SavedGameFile.h"
 
-#include "storage/SafeFile.h"
 #include "storage/SavedGameCheck.h"
 
-TLoadResult LoadGameFile(const std::string& path) {
-    TLoadResult result;
-    std::optional<TReadFile> file = TReadFile::Open(path);
-    if (!file) return result;
+#include <algorithm>
 
+TLoadResult LoadSavedGame(std::span<const uint8_t> fileBytes) {
+    TLoadResult result;
+    if (fileBytes.size() < SavedGameSize) return result;
     TSavedGameBytes bytes{};
-    const ssize_t got = file->ReadUpTo(bytes.data(), bytes.size());
-    file->Close();
-    if (got != static_cast<ssize_t>(bytes.size())) {
-        result.Outcome = TLoadOutcome::ReadFailed;
-        return result;
-    }
+    std::copy_n(fileBytes.begin(), SavedGameSize, bytes.begin());
     const TSavedGame saved = DecodeSavedGame(bytes);
     if (const auto reason = CheckSavedGame(saved)) {
         result.Outcome = TLoadOutcome::Damaged;
@@ -27,13 +21,8 @@ TLoadResult LoadGameFile(const std::string& path) {
     return result;
 }
 
-void SaveGameFile(const std::string& path, const TSavedGame& Saved) {
-    const TSavedGameBytes bytes = EncodeSavedGame(Saved);
-    ReplaceFile(path, bytes, false);
-}
-
-std::string LoadWarningText(const std::string& path, const std::string& reason) {
-    std::string text = "Не удалось открыть файл " + FileNameOf(path);
+std::string LoadWarningText(const std::string& bareName, const std::string& reason) {
+    std::string text = "Не удалось открыть файл " + bareName;
     if (!reason.empty()) text += "\n" + reason;
     return text;
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Entering a human win into the high-score table. The two dialogs belong to the window.
+// Entering a human win into the high-score table. The file and the two dialogs belong to the
+// window.
+
+#include "storage/HighScoreTable.h"
 
 #include <cstdint>
 #include <string>
@@ -15,9 +18,20 @@ class IHighScoreDialogs {
     virtual void ShowBestGames() = 0;
 };
 
-// Ranks MoveCount in the table of Arrangement at path (creating the default file if missing).
-// Without a place nothing is shown. Otherwise asks for the name; on OK records the win,
-// rewrites the file and shows the best games. TIOError stops the flow where it happens: a
-// failure to get the table comes before any dialog, a failed write shows no table.
-void UpdateHighScores(const std::string& path, int32_t MoveCount, int32_t Arrangement,
+// "best.ok" for one update. Both calls raise on any failure of the file.
+class IHighScoreFile {
+  public:
+    virtual ~IHighScoreFile() = default;
+    // Getting the table: read from the file, which must be one this user may write, or, when
+    // there is no file, the default table written to a new one.
+    virtual THighScoreTable GetTable() = 0;
+    // Writes the table over the file's first 96 bytes.
+    virtual void WriteTable(const THighScoreTable& Table) = 0;
+};
+
+// Ranks MoveCount in the table of Arrangement. Without a place nothing is shown. Otherwise asks
+// for the name; on OK records the win, writes the table back and shows the best games. A
+// failure of the file stops the flow where it happens: one in getting the table comes before
+// any dialog, a failed write shows no table.
+void UpdateHighScores(IHighScoreFile& File, int32_t MoveCount, int32_t Arrangement,
                       IHighScoreDialogs& Dialogs);

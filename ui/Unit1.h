@@ -91,8 +91,8 @@ class TForm1 : public QMainWindow {
 
     // The high-score file: beside the program when it may write there, else in the user's
     // data folder; chosen at first use unless set before.
-    const std::string& BestFilePath();
-    void SetBestFilePath(const std::string& path) { BestFilePath_ = path; }
+    const QString& BestFilePath();
+    void SetBestFilePath(const QString& path) { BestFilePath_ = path; }
     // The best-games window, modal, read afresh from the high-score file.
     void ShowBestGames();
 
@@ -137,5 +137,5 @@ class TForm1 : public QMainWindow {
     QWidget* ClientArea = nullptr;
     TClockRandom ClockRandom;
     TComputerPlayer Computer{ClockRandom};
-    std::string BestFilePath_;
+    QString BestFilePath_;
 };

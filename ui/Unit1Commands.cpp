@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include "storage/SavedGameFile.h"
+#include "ui/FileAccess.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"
@@ -20,18 +21,20 @@ void TForm1::N3Click() {
 }
 
 // A missing file says nothing; an unreadable or damaged one gets the warning box, and the
-// game is left as it was. Failing to open the file raises TIOError for the error box.
+// game is left as it was. Failing to open the file raises TIOError for the error box. The file
+// is opened for reading only, so a read-only saved game loads.
 void TForm1::N4Click() {
     if (!Flow.BetweenMoves()) return;
     if (!OpenDialog1.Execute()) return;
-    const std::string path = OpenDialog1.LocalFileName();
-    const TLoadResult loaded = LoadGameFile(path);
+    const QString path = OpenDialog1.FileName;
+    const std::optional<QByteArray> bytes = ReadExistingFile(path, SavedGameSize, false);
+    if (!bytes) return;
+    const TLoadResult loaded = LoadSavedGame(BytesOf(*bytes));
     switch (loaded.Outcome) {
-    case TLoadOutcome::Missing:
-        return;
     case TLoadOutcome::ReadFailed:
     case TLoadOutcome::Damaged:
-        WarningBox(QString::fromStdString(LoadWarningText(path, loaded.Reason)));
+        WarningBox(QString::fromStdString(
+            LoadWarningText(BareFileName(path).toStdString(), loaded.Reason)));
         return;
     case TLoadOutcome::Loaded:
         CopySavedGameInto(loaded.Game, Game);
@@ -41,11 +44,12 @@ void TForm1::N4Click() {
 }
 
 // Only on the human's turn, so the file always holds a position between two moves. A failure
-// raises TIOError; the game goes on, a picked piece stays picked.
+// raises TIOError and leaves a file already there as it was; the game goes on, a picked piece
+// stays picked.
 void TForm1::N5Click() {
     if (!Flow.HumansTurn()) return;
     if (!SaveDialog1.Execute()) return;
-    SaveGameFile(SaveDialog1.LocalFileName(), SavedGameOf(Game));
+    ReplaceFile(SaveDialog1.FileName, EncodeSavedGame(SavedGameOf(Game)));
 }
 
 // OK starts a new game with the chosen settings, even unchanged ones; any other way out

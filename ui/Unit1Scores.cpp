@@ -3,14 +3,13 @@
 
 #include "ui/Unit1.h"
 
-#include "storage/HighScoreFile.h"
 #include "storage/UpdateHighScores.h"
+#include "ui/BestFile.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/vcl/Forms.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
 
@@ -38,17 +37,13 @@ class TWindowDialogs : public IHighScoreDialogs {
     TForm1& form_;
 };
 
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
-const std::string& TForm1::BestFilePath() {
-    if (BestFilePath_.empty())
-        BestFilePath_ = ChooseBestFilePath(
-            LocalPath(QCoreApplication::applicationDirPath()),
-            LocalPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+const QString& TForm1::BestFilePath() {
+    if (BestFilePath_.isEmpty())
+        BestFilePath_ =
+            ChooseBestFilePath(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return BestFilePath_;
 }
 
@@ -61,5 +56,6 @@ void TForm1::ShowBestGames() {
 // A file error travels up to the application's error box; the game stays over with its face.
 void TForm1::UpdateHighScores() {
     TWindowDialogs dialogs(*this);
-    ::UpdateHighScores(BestFilePath(), Game.MoveCount, Game.Arrangement, dialogs);
+    TBestFile file(BestFilePath());
+    ::UpdateHighScores(file, Game.MoveCount, Game.Arrangement, dialogs);
 }

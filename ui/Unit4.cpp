@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit4.h"
 
-#include "storage/HighScoreFile.h"
+#include "ui/BestFile.h"
 #include "ui/DialogLook.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Dialogs.h"
@@ -104,8 +104,8 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::FormActivate() {
-    assert(!bestFilePath_.empty() && "SetBestFilePath before showing the best games");
-    const TBestGamesTexts texts = ReadBestGamesTexts(bestFilePath_);
+    assert(!bestFilePath_.isEmpty() && "SetBestFilePath before showing the best games");
+    const TBestGamesTexts texts = BestGamesTexts(TBestFile(bestFilePath_).GetTable());
     // Name labels take the width of their text; the moves labels keep their fixed box.
     auto fill = [](const std::array<QLabel*, 3>& labels, const std::array<std::string, 3>& t,
                    bool fitText) {

@@ -5,8 +5,9 @@
 
 #include <QDialog>
 
+#include <QString>
+
 #include <array>
-#include <string>
 
 class QFrame;
 class QLabel;
@@ -19,8 +20,8 @@ class TForm4 : public QDialog {
     explicit TForm4(QWidget* parent = nullptr);
 
     // The high-score file the window reads; set before it is shown.
-    void SetBestFilePath(const std::string& path) { bestFilePath_ = path; }
-    const std::string& BestFilePath() const { return bestFilePath_; }
+    void SetBestFilePath(const QString& path) { bestFilePath_ = path; }
+    const QString& BestFilePath() const { return bestFilePath_; }
 
     TImage* Image1 = nullptr; // the background, stretched over the whole window
     TImage* Image2 = nullptr; // the square arrangement's icon, over the right table
@@ -64,5 +65,5 @@ class TForm4 : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    std::string bestFilePath_;
+    QString bestFilePath_;
 };

@@ -8,7 +8,9 @@
 #include "WindowFixture.h"
 #include "storage/HighScoreFile.h"
 #include "support/SeededHuman.h"
+#include "ui/FileAccess.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <utility>
@@ -201,8 +203,13 @@ inline void Enter(TScores& s, int32_t arrangement, int place, const QString& nam
     s[at] = {name.left(10), moves};
 }
 
-inline bool FileHolds(const std::string& path, const TScores& s) {
-    const THighScoreTable t = GetHighScoreTable(path);
+inline bool FileHolds(const QString& path, const TScores& s) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    const std::optional<THighScoreTable> read = HighScoreTableOf(BytesOf(bytes));
+    if (!read) return false;
+    const THighScoreTable& t = *read;
     for (int i = 0; i < 6; ++i)
         if (QString::fromStdString(t[i].Name()) != s[i].Name || t[i].Moves != s[i].Moves)
             return false;

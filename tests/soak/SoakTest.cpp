@@ -162,8 +162,7 @@ class TestSoak : public QObject {
         Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
         Form2.SetGame(&Form1.Game);
         Form1.SetRandomDraw(Draw);
-        Form1.SetBestFilePath(
-            QFile::encodeName(Dir.filePath(QStringLiteral("best.ok"))).toStdString());
+        Form1.SetBestFilePath(Dir.filePath(QStringLiteral("best.ok")));
         Form1.show();
     }
 

@@ -2,149 +2,138 @@
 #include "storage/UpdateHighScores.h"
 
 #include "storage/HighScoreFile.h"
-#include "storage/IOError.h"
 
 #include "StorageSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Answers the record dialog with Answer (nothing: closed with the close box) and remembers
-// what the best-games window would have read from the file when it opened.
-class TFakeDialogs : public IHighScoreDialogs {
+// "best.ok" in memory, failing on request, and the record dialog answered with Answer
+// (nothing: closed with the close box). Every call is logged in order; the best-games window
+// logs what it would read from the file.
+class TFakes : public IHighScoreFile, public IHighScoreDialogs {
   public:
-    TFakeDialogs(std::string path, std::optional<std::string> answer)
-        : path_(std::move(path)), answer_(std::move(answer)) {}
+    TFakes(TBytes file, std::optional<std::string> answer)
+        : File(std::move(file)), answer_(std::move(answer)) {}
 
+    THighScoreTable GetTable() override {
+        Log.push_back("get");
+        if (FailGet) throw std::runtime_error("get");
+        return *HighScoreTableOf(File);
+    }
+    void WriteTable(const THighScoreTable& Table) override {
+        Log.push_back("write");
+        if (FailWrite) throw std::runtime_error("write");
+        File = RewrittenBestFile(Table, File);
+    }
     bool AskWinnerName(std::string& utf8Name) override {
-        ++Asked;
+        Log.push_back("ask");
         if (!answer_) return false;
         utf8Name = *answer_;
         return true;
     }
-    void ShowBestGames() override { Shown.push_back(ReadBestGamesTexts(path_)); }
+    void ShowBestGames() override {
+        Log.push_back("show " + BestGamesTexts(*HighScoreTableOf(File)).TriangleNames[0] + " / " +
+                      BestGamesTexts(*HighScoreTableOf(File)).SquareNames[0]);
+    }
 
-    int Asked = 0;
-    std::vector<TBestGamesTexts> Shown;
+    TBytes File;
+    bool FailGet = false, FailWrite = false;
+    std::vector<std::string> Log;
 
   private:
-    std::string path_;
     std::optional<std::string> answer_;
 };
 
-THighScoreTable TableWith(int index, const std::string& name, int32_t moves) {
+TBytes FileWith(int index, const std::string& name, int32_t moves) {
     THighScoreTable t = DefaultHighScoreTable();
     t[index].SetName(name);
     t[index].Moves = moves;
-    return t;
+    return RewrittenBestFile(t, {});
 }
 
-TEST(UpdateHighScores, ARecordIsNamedWrittenAndThenShown) {
-    TTempDir dir;
-    const std::string path = dir / "best.ok";
-    TFakeDialogs dialogs(path, "Пётр Великий I");
-    UpdateHighScores(path, 42, arTriangle, dialogs);
+TBytes DefaultFile() {
+    return RewrittenBestFile(DefaultHighScoreTable(), {});
+}
 
-    EXPECT_EQ(dialogs.Asked, 1);
-    ASSERT_EQ(dialogs.Shown.size(), 1u);
-    EXPECT_EQ(dialogs.Shown[0].TriangleNames[0], "1 - Пётр Велик");
-    EXPECT_EQ(dialogs.Shown[0].TriangleMoves[0], "42");
-    EXPECT_EQ(GetHighScoreTable(path), TableWith(3, "Пётр Велик", 42));
+using TLog = std::vector<std::string>;
+
+TEST(UpdateHighScores, GetsTheTableAsksWritesAndThenShows) {
+    TFakes fakes(DefaultFile(), "Пётр Великий I");
+    UpdateHighScores(fakes, 42, arTriangle, fakes);
+
+    EXPECT_EQ(fakes.Log, (TLog{"get", "ask", "write", "show 1 - Пётр Велик / 1 - No name"}));
+    EXPECT_EQ(fakes.File, FileWith(3, "Пётр Велик", 42));
 }
 
 TEST(UpdateHighScores, ATriangleWinTouchesOnlyTheTriangleAndASquareWinOnlyTheSquare) {
     for (const int32_t arrangement : {arSquare, arTriangle}) {
-        TTempDir dir;
-        const std::string path = dir / "best.ok";
         THighScoreTable t = DefaultHighScoreTable();
         for (int i = 0; i < 6; ++i) {
-            t[i].SetName("P" + std::to_string(i));
-            t[i].Moves = 10 * (i % 3) + 10;
+            t[std::size_t(i)].SetName("P" + std::to_string(i));
+            t[std::size_t(i)].Moves = 10 * (i % 3) + 10;
         }
-        WriteHighScoreTable(path, t);
-        const TBytes before = ReadBytes(path);
-        TFakeDialogs dialogs(path, "W");
-        UpdateHighScores(path, 5, arrangement, dialogs);
+        const TBytes before = RewrittenBestFile(t, {});
+        TFakes fakes(before, "W");
+        UpdateHighScores(fakes, 5, arrangement, fakes);
 
-        const TBytes after = ReadBytes(path);
-        const std::size_t own = arrangement == arSquare ? 0 : 48;
-        const std::size_t other = 48 - own;
+        const TBytes& after = fakes.File;
+        const long own = arrangement == arSquare ? 0 : 48;
+        const long other = 48 - own;
         EXPECT_EQ(TBytes(after.begin() + other, after.begin() + other + 48),
                   TBytes(before.begin() + other, before.begin() + other + 48));
         EXPECT_NE(TBytes(after.begin() + own, after.begin() + own + 48),
                   TBytes(before.begin() + own, before.begin() + own + 48));
-        EXPECT_EQ(GetHighScoreTable(path)[own / 16].Name(), "W");
+        EXPECT_EQ((*HighScoreTableOf(after))[std::size_t(own / 16)].Name(), "W");
     }
 }
 
 TEST(UpdateHighScores, EmptyNameIsStoredWithLengthZero) {
-    TTempDir dir;
-    const std::string path = dir / "best.ok";
-    TFakeDialogs dialogs(path, "");
-    UpdateHighScores(path, 100, arSquare, dialogs);
-    EXPECT_EQ(ReadBytes(path)[0], 0);
-    ASSERT_EQ(dialogs.Shown.size(), 1u);
-    EXPECT_EQ(dialogs.Shown[0].SquareNames[0], "1 - ");
+    TFakes fakes(DefaultFile(), "");
+    UpdateHighScores(fakes, 100, arSquare, fakes);
+    EXPECT_EQ(fakes.File[0], 0);
+    EXPECT_EQ(fakes.Log.back(), "show 1 - No name / 1 - ");
 }
 
-TEST(UpdateHighScores, NoPlaceOrCancelRecordsNothingButLeavesTheDefaultFile) {
+TEST(UpdateHighScores, NoPlaceOrCancelRecordsNothing) {
     struct Case {
         const char* name;
         int32_t moves, arrangement;
         std::optional<std::string> answer;
-        int asked;
+        TLog log;
     };
     const Case cases[] = {
-        {"counter cap", 999, arTriangle, "X", 0},
-        {"no such arrangement", 10, 2, "X", 0},
-        {"closed with the close box", 10, arSquare, std::nullopt, 1},
+        {"counter cap", 999, arTriangle, "X", {"get"}},
+        {"no such arrangement", 10, 2, "X", {"get"}},
+        {"closed with the close box", 10, arSquare, std::nullopt, {"get", "ask"}},
     };
     for (const Case& c : cases) {
-        TTempDir dir;
-        const std::string path = dir / "best.ok";
-        TFakeDialogs dialogs(path, c.answer);
-        UpdateHighScores(path, c.moves, c.arrangement, dialogs);
-        EXPECT_EQ(dialogs.Asked, c.asked) << c.name;
-        EXPECT_TRUE(dialogs.Shown.empty()) << c.name;
-        EXPECT_EQ(GetHighScoreTable(path), DefaultHighScoreTable()) << c.name;
-        EXPECT_EQ(ReadBytes(path).size(), 96u) << c.name;
+        TFakes fakes(DefaultFile(), c.answer);
+        UpdateHighScores(fakes, c.moves, c.arrangement, fakes);
+        EXPECT_EQ(fakes.Log, c.log) << c.name;
+        EXPECT_EQ(fakes.File, DefaultFile()) << c.name;
     }
 }
 
-TEST(UpdateHighScores, AnUnreadableTableRaisesBeforeAnyDialog) {
-    TTempDir dir;
-    WriteBytes(dir / "short", TBytes(50, 0));
-    std::filesystem::create_directory(dir / "folder");
-    WriteBytes(dir / "plain", {});
-    for (const char* name : {"short", "folder", "plain/best.ok"}) {
-        TFakeDialogs dialogs(dir / name, "X");
-        EXPECT_THROW(UpdateHighScores(dir / name, 10, arSquare, dialogs), TIOError) << name;
-        EXPECT_EQ(dialogs.Asked, 0) << name;
-        EXPECT_TRUE(dialogs.Shown.empty()) << name;
-    }
-}
+// A failure stops the flow where it happens: getting the table fails before the record
+// dialog, a failed write shows no table.
+TEST(UpdateHighScores, AFailureOfTheFileEndsTheFlowThere) {
+    TFakes getting(DefaultFile(), "X");
+    getting.FailGet = true;
+    EXPECT_THROW(UpdateHighScores(getting, 10, arSquare, getting), std::runtime_error);
+    EXPECT_EQ(getting.Log, TLog{"get"});
 
-TEST(UpdateHighScores, AFailedWriteShowsNoTableAndKeepsTheOldRecords) {
-    TTempDir dir;
-    const std::string path = dir / "best.ok";
-    WriteHighScoreTable(path, TableWith(0, "Old", 50));
-    const TBytes before = ReadBytes(path);
-
-    const int result = InChildWithFileSizeLimit(40, [&] {
-        TFakeDialogs dialogs(path, "New");
-        try {
-            UpdateHighScores(path, 20, arSquare, dialogs);
-        } catch (const TIOError&) {
-            return dialogs.Asked == 1 && dialogs.Shown.empty() ? 0 : 3;
-        }
-        return 4;
-    });
-    EXPECT_EQ(result, 0)
-        << "0: raised after the name, no table shown; 3: wrong dialogs; 4: no error";
-    EXPECT_EQ(ReadBytes(path), before);
+    TFakes writing(FileWith(0, "Old", 50), "New");
+    writing.FailWrite = true;
+    EXPECT_THROW(UpdateHighScores(writing, 20, arSquare, writing), std::runtime_error);
+    EXPECT_EQ(writing.Log, (TLog{"get", "ask", "write"}));
+    EXPECT_EQ(writing.File, FileWith(0, "Old", 50));
 }
 
 } // namespace

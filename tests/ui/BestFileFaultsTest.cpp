@@ -201,7 +201,7 @@ class TestBestFileFaults : public QObject {
         WriteBytes(Path(QStringLiteral("plain")), {1, 2, 3});
         TProgram program(dir_->path());
         TForm1& form = program.Form1;
-        form.SetBestFilePath(QFile::encodeName(Path(name)).toStdString());
+        form.SetBestFilePath(Path(name));
         QVERIFY(ShowActive(form));
         std::array<QString, 12> shown;
         TModalScript script;

@@ -32,7 +32,7 @@ struct TProgram {
     TProgram() {
         Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
         Form2.SetGame(&Form1.Game);
-        Form1.SetBestFilePath(QFile::encodeName(BestDir.filePath("best.ok")).toStdString());
+        Form1.SetBestFilePath(BestDir.filePath("best.ok"));
     }
 };
 

@@ -38,7 +38,7 @@ template <typename TMain = TForm1> struct TProgramOf {
         Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
         Form2.SetGame(&Form1.Game);
         Form1.SetRandomDraw(Draw);
-        Form1.SetBestFilePath(QFile::encodeName(dir + QStringLiteral("/best.ok")).toStdString());
+        Form1.SetBestFilePath(dir + QStringLiteral("/best.ok"));
     }
     TFixedDraw Draw;
     TMain Form1;

@@ -56,7 +56,6 @@ class TestHighScores : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
 
     QString BestFile() const { return dir_->filePath(QStringLiteral("best.ok")); }
-    std::string BestPath() const { return QFile::encodeName(BestFile()).toStdString(); }
 
   private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
@@ -180,7 +179,7 @@ class TestHighScores : public QObject {
         THighScoreTable table = DefaultHighScoreTable();
         EnterHighScore(table, arTriangle, 1, "Аня", 12);
         EnterHighScore(table, arSquare, 1, "Боб", 1000);
-        WriteHighScoreTable(BestPath(), table);
+        WriteBytes(BestFile(), RewrittenBestFile(table, {}));
         script.Then(Is<TForm4>(), ReadAndClose(texts));
         QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
         QVERIFY(script.Done());
@@ -235,7 +234,7 @@ class TestHighScores : public QObject {
         THighScoreTable table = DefaultHighScoreTable();
         for (int place = 1; place <= 3; ++place)
             table[HighScoreIndex(arTriangle, place)].Moves = stored[place - 1];
-        WriteHighScoreTable(BestPath(), table);
+        WriteBytes(BestFile(), RewrittenBestFile(table, {}));
 
         TProgram program(dir_->path());
         TForm1& form = program.Form1;
@@ -271,7 +270,7 @@ class TestHighScores : public QObject {
         });
         form.Timer2Timer();
         QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QVERIFY(GetHighScoreTable(BestPath()) == DefaultHighScoreTable());
+        QVERIFY(HighScoreTableOf(FileBytes(BestFile())) == DefaultHighScoreTable());
         QCOMPARE(form.Game.GameState, gsGameOver);
     }
 
