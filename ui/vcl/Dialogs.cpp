@@ -4,10 +4,37 @@
 #include "ui/vcl/Application.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+namespace {
+
+// Qt's dialog takes a name in a folder that does not exist. This one refuses it the way Qt
+// refuses a missing file to open: a message, and the dialog stays open.
+class TPathMustExistDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
+            const QFileInfo file(chosen.first());
+            if (!file.isDir() && !file.absoluteDir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QCoreApplication::translate(
+                                         "QFileDialog", "%1\nDirectory not found.\nPlease verify "
+                                                        "the correct directory name was given.")
+                                         .arg(QDir::toNativeSeparators(file.absolutePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
 
 TFileDialog::TFileDialog(QWidget* owner, bool save, const QString& filter,
                          const QString& defaultExt)
@@ -16,7 +43,7 @@ TFileDialog::TFileDialog(QWidget* owner, bool save, const QString& filter,
 bool TFileDialog::Execute() {
     if (Answer) return Answer(*this);
 
-    QFileDialog dialog(owner_);
+    TPathMustExistDialog dialog(owner_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -29,10 +56,6 @@ bool TFileDialog::Execute() {
     if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
     FileName = chosen.first();
     return true;
-}
-
-std::string TFileDialog::LocalFileName() const {
-    return QFile::encodeName(FileName).toStdString();
 }
 
 QStringList QtNameFilters(const QString& filter) {

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <string>
 
 class QWidget;
 
@@ -27,9 +26,6 @@ class TFileDialog {
     // Shows the dialog modally; true when the user confirmed a file.
     bool Execute();
 
-    // The path in the file system's own encoding, as the file code takes it.
-    std::string LocalFileName() const;
-
   protected:
     TFileDialog(QWidget* owner, bool save, const QString& filter, const QString& defaultExt);
 
@@ -45,7 +41,8 @@ class TOpenDialog : public TFileDialog {
         : TFileDialog(owner, false, filter, defaultExt) {}
 };
 
-// Save: asks before replacing an existing file.
+// Save: asks before replacing an existing file, and refuses a name in a folder that does not
+// exist, staying open.
 class TSaveDialog : public TFileDialog {
   public:
     explicit TSaveDialog(QWidget* owner, const QString& filter = {}, const QString& defaultExt = {})
