@@ -51,7 +51,7 @@ class TFakes : public IHighScoreFile, public IHighScoreDialogs {
     std::optional<std::string> answer_;
 };
 
-TBytes FileWith(int index, const std::string& name, int32_t moves) {
+TBytes FileWith(std::size_t index, const std::string& name, int32_t moves) {
     THighScoreTable t = DefaultHighScoreTable();
     t[index].SetName(name);
     t[index].Moves = moves;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "best.ok" that cannot be used as it stands, met through the windows: a file too short to
-// hold the table, one longer than the table, a write that fails part-way, and a place where
-// no file can be made. Each gives the error box where the table cannot be read or written,
-// the game stays over with its face, and no existing file is damaged.
+// hold the table, one longer than the table, a write that fails part-way, a place where no
+// file can be made, a file the user may not write, one in a folder the user may not write,
+// and a link. Each gives the error box where the table cannot be read or written, the game
+// stays over with its face, and no existing file is damaged.
 
 #include "FilesFixture.h"
 #include "storage/HighScoreFile.h"
+
+#include <QScopeGuard>
 
 #include <QDir>
 #include <QFileInfo>
@@ -218,6 +221,106 @@ class TestBestFileFaults : public QObject {
         QVERIFY(OverWithTheWinnersFace(form));
         QCOMPARE(Entries(), QStringList{QStringLiteral("plain")});
         QVERIFY(FileBytes(Path(QStringLiteral("plain"))) == (std::vector<uint8_t>{1, 2, 3}));
+    }
+
+    // A table the user may not write is refused where the table is got: before the record
+    // dialog, which then does not open, and on opening the best-games window, which keeps its
+    // texts. The file stays as it was.
+    void aReadOnlyFileIsRefusedBeforeTheRecordDialog() {
+        if (RanInUnprivilegedChild()) return;
+        const QString best = Path(QStringLiteral("best.ok"));
+        const std::vector<uint8_t> bytes = SampleBytes();
+        WriteBytes(best, bytes);
+        if (!MakeReadOnly(best)) QSKIP(CannotMakeUnwritable);
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        const std::array<QString, 12> before = LabelTexts(program.Form4);
+        std::array<QString, 12> shown;
+        TModalScript script;
+        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(shown, before);
+
+        PlayWinningStepButTheLastTick(form, lvNormal, 29);
+        script.ThenBox();
+        TickFromTheEventLoop(form);
+        QVERIFY(script.Done());
+        QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
+        QCOMPARE(script.Boxes.size(), size_t(2));
+        for (const TBox& box : script.Boxes) {
+            QCOMPARE(box.Icon, QMessageBox::Critical);
+            QCOMPARE(box.Text,
+                     QStringLiteral("Не удалось открыть файл best.ok\nфайл защищён от записи"));
+        }
+        QVERIFY(OverWithTheWinnersFace(form));
+        QVERIFY(FileBytes(best) == bytes);
+        QCOMPARE(Entries(), QStringList{QStringLiteral("best.ok")});
+    }
+
+    // A table the user may write in a shared folder the user may not: a win is recorded in
+    // that file in place.
+    void aWritableFileInAFolderWithoutRoomIsWrittenInPlace() {
+        if (RanInUnprivilegedChild()) return;
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+        const QString folder = Path(QStringLiteral("shared"));
+        const QString best = folder + QStringLiteral("/best.ok");
+        WriteBytes(best, SampleBytes());
+        auto reopen = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (!MakeReadOnly(folder)) QSKIP(CannotMakeUnwritable);
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        form.SetBestFilePath(best);
+        QVERIFY(ShowActive(form));
+        PlayWinningStepButTheLastTick(form, lvNormal, 29);
+        std::array<QString, 12> shown;
+        TModalScript script;
+        script.Then(Is<TForm5>(), EnterName(QStringLiteral("Пётр")))
+            .Then(Is<TForm4>(), ReadAndClose(shown));
+        TickFromTheEventLoop(form);
+        QVERIFY(script.Done());
+        QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
+        QCOMPARE(shown[1], QStringLiteral("2 - Пётр"));
+        THighScoreTable expected = SampleTable();
+        EnterHighScore(expected, arTriangle, 2, "Пётр", 30);
+        QVERIFY(HighScoreTableOf(FileBytes(best)) == expected);
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("best.ok")});
+    }
+
+    // "best.ok" as a link: the table is read through it, the win written to the file it
+    // points to, and the link stays.
+    void aLinkStaysALink() {
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tables")));
+        const QString real = Path(QStringLiteral("tables/table.ok"));
+        const QString best = Path(QStringLiteral("best.ok"));
+        WriteBytes(real, SampleBytes());
+        QVERIFY(QFile::link(real, best));
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        PlayWinningStepButTheLastTick(form, lvNormal, 29);
+        std::array<QString, 12> shown;
+        TModalScript script;
+        script.Then(Is<TForm5>(), EnterName(QStringLiteral("Пётр")))
+            .Then(Is<TForm4>(), ReadAndClose(shown));
+        TickFromTheEventLoop(form);
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(shown[1], QStringLiteral("2 - Пётр"));
+        QVERIFY(QFileInfo(best).isSymLink());
+        QCOMPARE(QFileInfo(best).symLinkTarget(), real);
+        THighScoreTable expected = SampleTable();
+        EnterHighScore(expected, arTriangle, 2, "Пётр", 30);
+        QVERIFY(HighScoreTableOf(FileBytes(real)) == expected);
+        QCOMPARE(QDir(Path(QStringLiteral("tables")))
+                     .entryList(QDir::NoDotAndDotDot | QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("table.ok")});
     }
 };
 

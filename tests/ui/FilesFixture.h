@@ -4,6 +4,7 @@
 // main window with its five dialogs, a folder of its own for files, and a script that answers
 // the modal windows as they open.
 
+#include "Unprivileged.h"
 #include "WindowFixture.h"
 #include "dialogs/ModalDriver.h"
 #include "storage/SavedGame.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -180,6 +182,26 @@ inline void WriteBytes(const QString& path, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// Takes write permission away from everyone; false when this user may write the file even so
+// (root, or a file system that ignores permissions).
+inline bool MakeReadOnly(const QString& path) {
+    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions search = QFileInfo(path).isDir()
+                                          ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther
+                                          : QFile::Permissions();
+    return QFile::setPermissions(path, read | search) && !QFileInfo(path).isWritable();
+}
+
+// Owner, group and other bits, without Qt's bits for the user running the test.
+inline QFile::Permissions ModeOf(const QString& path) {
+    return QFileInfo(path).permissions() &
+           ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+inline const char* const CannotMakeUnwritable =
+    "this user may write whatever it makes read-only, and is not root, so no child can drop to "
+    "uid 65534";
+
 inline void WriteSavedGame(const QString& path, const TSavedGame& saved) {
     const TSavedGameBytes b = EncodeSavedGame(saved);
     WriteBytes(path, {b.begin(), b.end()});
@@ -203,9 +225,11 @@ inline TWindowState StateOf(TForm1& form) {
             form.Timer2->Enabled()};
 }
 
-// A test program of window tests whose errors must reach the application's error box.
+// A test program of window tests whose errors must reach the application's error box. Its
+// permission cases run again as nobody in a child of the same program.
 #define TOVRA_APPLICATION_TEST_MAIN(TestClass)                                                     \
     int main(int argc, char** argv) {                                                              \
+        DropPrivilegesInChild();                                                                   \
         TApplication app(argc, argv);                                                              \
         app.Title = QStringLiteral("Tovra2000");                                                   \
         app.setApplicationName(app.Title);                                                         \

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::array<QString, 12> LabelTexts(const TForm4& f) {
@@ -274,9 +276,19 @@ class TestHighScores : public QObject {
         QCOMPARE(form.Game.GameState, gsGameOver);
     }
 
-    // "best.ok" is a folder: the error box, no dialog, and the game stays over with its face.
+    // "best.ok" is a folder or a pipe: the error box, no dialog, and the game stays over with
+    // its face. The pipe is never opened, so nothing waits for a writer.
+    void anUnusableBestFileGivesTheErrorBox_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a pipe") << true;
+    }
     void anUnusableBestFileGivesTheErrorBox() {
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("best.ok")));
+        QFETCH(bool, pipe);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(BestFile()).constData(), 0600), 0);
+        else
+            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("best.ok")));
         TProgram program(dir_->path());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
@@ -287,12 +299,17 @@ class TestHighScores : public QObject {
         QVERIFY(script.Done() && script.Unexpected.isEmpty());
         QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
         QCOMPARE(script.Boxes.at(0).Format, Qt::PlainText);
+        QCOMPARE(script.Boxes.at(0).Text,
+                 QStringLiteral("Не удалось открыть файл best.ok\nэто не обычный файл"));
         QCOMPARE(form.Game.GameState, gsGameOver);
         QVERIFY(form.ResultImage->isVisible());
         QVERIFY(form.ResultImage->Picture() == form.Image11->Picture());
         QVERIFY(!form.N5->isEnabled() && !form.N12->isEnabled());
         QVERIFY(!form.Timer1->Enabled() && !form.Timer2->Enabled());
-        QVERIFY(QFileInfo(BestFile()).isDir());
+        QCOMPARE(QFileInfo(BestFile()).isDir(), !pipe);
+        QCOMPARE(
+            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+            QStringList{QStringLiteral("best.ok")});
     }
 
     // On the easy level a win opens nothing and leaves no file.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading through the main window: Ctrl+S and Ctrl+O, the file dialogs, the
-// warning box for unreadable files and the error box for failed writes.
+// warning box for unreadable files, the error box for failed writes, and files the user may
+// not write.
 
 #include "FilesFixture.h"
 #include "storage/SavedGameCheck.h"
@@ -16,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -254,13 +256,16 @@ class TestSavedGames : public QObject {
         }
     }
 
-    // No file: nothing at all. Something that is no file: the error box.
+    // No file: nothing at all. Something that is no file: the error box, and a pipe is never
+    // opened, so nothing waits for a writer.
     void openingWhatIsNoFile() {
         QDir(dir_->path()).mkdir(QStringLiteral("folder.tvr"));
+        QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
+                 0);
         const struct {
             const char* name;
             bool errorBox;
-        } cases[] = {{"missing.tvr", false}, {"folder.tvr", true}};
+        } cases[] = {{"missing.tvr", false}, {"folder.tvr", true}, {"pipe.tvr", true}};
         for (const auto& c : cases) {
             TProgram program(dir_->path());
             TForm1& form = program.Form1;
@@ -274,17 +279,22 @@ class TestSavedGames : public QObject {
             QCOMPARE(script.Boxes.size(), size_t(c.errorBox ? 1 : 0));
             if (c.errorBox) {
                 QCOMPARE(script.Boxes[0].Icon, QMessageBox::Critical);
-                QVERIFY(script.Boxes[0].Text.contains(QString::fromLatin1(c.name)));
+                QCOMPARE(script.Boxes[0].Text, QStringLiteral("Не удалось открыть файл ") +
+                                                   QString::fromLatin1(c.name) +
+                                                   QStringLiteral("\nэто не обычный файл"));
             }
             QVERIFY2(StateOf(form) == before, c.name);
         }
     }
 
-    // A save that fails shows the error box; the game goes on and a saved game already at
-    // the place is kept whole.
+    // A save that fails shows the error box, which names the chosen file without its folder;
+    // the game goes on, a saved game already at the place is kept whole, and no temporary file
+    // is left behind.
     void failedSavesKeepTheOldFile() {
         QDir dir(dir_->path());
         dir.mkdir(QStringLiteral("folder.tvr"));
+        QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
+                 0);
         WriteBytes(Path(QStringLiteral("plain")), {1, 2, 3});
         TSavedGame old = SavedGameOf(TProgram(dir_->path()).Form1.Game);
         old.MoveCount = 3;
@@ -295,12 +305,14 @@ class TestSavedGames : public QObject {
         const struct {
             const char* what;
             const char* name;
+            const char* bareName;
             bool limitSize;
         } cases[] = {
-            {"the disk fills part-way", "old.tvr", true},
-            {"a missing folder", "missing/game.tvr", false},
-            {"a folder in the file's place", "folder.tvr", false},
-            {"a path below a regular file", "plain/game.tvr", false},
+            {"the disk fills part-way", "old.tvr", "old.tvr", true},
+            {"a missing folder", "missing/game.tvr", "game.tvr", false},
+            {"a folder in the file's place", "folder.tvr", "folder.tvr", false},
+            {"a pipe in the file's place", "pipe.tvr", "pipe.tvr", false},
+            {"a path below a regular file", "plain/game.tvr", "game.tvr", false},
         };
         for (const auto& c : cases) {
             TProgram program(dir_->path());
@@ -320,11 +332,169 @@ class TestSavedGames : public QObject {
             QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
             QCOMPARE(script.Boxes.at(0).Title, QStringLiteral("Tovra2000"));
             QCOMPARE(script.Boxes.at(0).Format, Qt::PlainText);
+            const QString text = script.Boxes.at(0).Text;
+            QVERIFY2(text.startsWith(QStringLiteral("Не удалось записать файл ") +
+                                     QString::fromLatin1(c.bareName) + u'\n'),
+                     qPrintable(text));
+            QVERIFY2(!text.contains(dir_->path()), qPrintable(text));
             QVERIFY2(StateOf(form) == before, c.what);
             QVERIFY2(FileBytes(Path(QStringLiteral("old.tvr"))) == oldBytes, c.what);
             QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), entries);
             QVERIFY(QFileInfo(Path(QStringLiteral("folder.tvr"))).isDir());
         }
+    }
+
+    // Saving over an old save replaces it whole and keeps its permissions; through a link, the
+    // link stays and the file it points to gets the game.
+    void savingOverAnOldFile_data() {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("the file itself") << false;
+        QTest::newRow("a link to it") << true;
+    }
+    void savingOverAnOldFile() {
+        QFETCH(bool, throughLink);
+        const QString real = Path(QStringLiteral("real.tvr"));
+        WriteBytes(real, std::vector<uint8_t>(2000, 0x55));
+        const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(real, mode));
+        const QString chosen = throughLink ? Path(QStringLiteral("link.tvr")) : real;
+        if (throughLink) QVERIFY(QFile::link(real, chosen));
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        Answer(form.SaveDialog1, chosen);
+        TModalScript script;
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+        QVERIFY(script.Unexpected.isEmpty());
+        QCOMPARE(FileBytes(real).size(), size_t(848));
+        QVERIFY(SavedIn(real) == SavedGameOf(form.Game));
+        QCOMPARE(ModeOf(real), mode);
+        QCOMPARE(QFileInfo(chosen).isSymLink(), throughLink);
+        if (throughLink) QCOMPARE(QFileInfo(chosen).symLinkTarget(), real);
+        QCOMPARE(
+            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+            throughLink ? QStringList({QStringLiteral("link.tvr"), QStringLiteral("real.tvr")})
+                        : QStringList{QStringLiteral("real.tvr")});
+    }
+
+    // A saved game the user made read-only is how a game is kept: saving over it gives the
+    // error box and changes nothing, and it still loads.
+    void aReadOnlySavedGameIsRefusedAndStillLoads() {
+        if (RanInUnprivilegedChild()) return;
+        const QString file = Path(QStringLiteral("kept.tvr"));
+        TSavedGame old = SavedGameOf(TProgram(dir_->path()).Form1.Game);
+        old.MoveCount = 3;
+        WriteSavedGame(file, old);
+        const std::vector<uint8_t> oldBytes = FileBytes(file);
+        if (!MakeReadOnly(file)) QSKIP(CannotMakeUnwritable);
+        const QFile::Permissions mode = ModeOf(file);
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        ClickSquare(form, 8, 5);
+        const TWindowState before = StateOf(form);
+        Answer(form.SaveDialog1, file);
+        TModalScript script;
+        script.ThenBox();
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
+        QCOMPARE(script.Boxes.at(0).Text,
+                 QStringLiteral("Не удалось записать файл kept.tvr\nфайл защищён от записи"));
+        QVERIFY(StateOf(form) == before);
+        QVERIFY(FileBytes(file) == oldBytes);
+        QCOMPARE(ModeOf(file), mode);
+        QCOMPARE(
+            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{QStringLiteral("kept.tvr")});
+
+        Answer(form.OpenDialog1, file);
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
+        QVERIFY(script.Unexpected.isEmpty());
+        QVERIFY(SavedGameOf(form.Game) == old);
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+    }
+
+    // A shared folder the user cannot write, holding a saved game the user can: the game is
+    // written into that file in place. Only then: a new file cannot be made there.
+    void aWritableFileInAFolderWithoutRoomIsSavedInPlace() {
+        if (RanInUnprivilegedChild()) return;
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+        const QString folder = Path(QStringLiteral("shared"));
+        const QString file = folder + QStringLiteral("/game.tvr");
+        WriteBytes(file, std::vector<uint8_t>(2000, 0x55));
+        auto reopen = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (!MakeReadOnly(folder)) QSKIP(CannotMakeUnwritable);
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+        };
+
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        ClickSquare(form, 8, 5);
+        Answer(form.SaveDialog1, file);
+        TModalScript script;
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+        QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
+        QCOMPARE(FileBytes(file).size(), size_t(848));
+        QVERIFY(SavedIn(file) == SavedGameOf(form.Game));
+        QCOMPARE(entries(), QStringList{QStringLiteral("game.tvr")});
+
+        Answer(form.SaveDialog1, folder + QStringLiteral("/new.tvr"));
+        script.ThenBox();
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
+        QVERIFY2(script.Boxes.at(0).Text.startsWith(
+                     QStringLiteral("Не удалось записать файл new.tvr\n")),
+                 qPrintable(script.Boxes.at(0).Text));
+        QCOMPARE(entries(), QStringList{QStringLiteral("game.tvr")});
+    }
+
+    // The save dialog takes no name in a folder that does not exist: it says so and stays
+    // open, whether the folder was typed or went away while the dialog was up.
+    void theSaveDialogRefusesAMissingFolder_data() {
+        QTest::addColumn<bool>("folderRemoved");
+        QTest::newRow("typed") << false;
+        QTest::newRow("removed while open") << true;
+    }
+    void theSaveDialogRefusesAMissingFolder() {
+        QFETCH(bool, folderRemoved);
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("gone")));
+        const QString gone = Path(QStringLiteral("gone"));
+        const QString missing = folderRemoved ? gone : gone + QStringLiteral("/missing");
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        // The dialog opens where the last file was chosen.
+        form.SaveDialog1.FileName = gone + QStringLiteral("/old.tvr");
+
+        TModalScript script;
+        script
+            .Then(Is<QFileDialog>(),
+                  [&](QWidget* w) {
+                      QCOMPARE(static_cast<QFileDialog*>(w)->directory().absolutePath(), gone);
+                      if (folderRemoved) QVERIFY(QDir(gone).removeRecursively());
+                      TypeFileName(w, folderRemoved ? QStringLiteral("game")
+                                                    : QStringLiteral("missing/game"));
+                  })
+            .ThenBox()
+            .Then(Is<QFileDialog>(), [](QWidget* w) { CancelFileDialog(w); });
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+        QVERIFY(script.Done());
+        QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Warning);
+        QVERIFY2(script.Boxes.at(0).Text.startsWith(QDir::toNativeSeparators(missing) + u'\n'),
+                 qPrintable(script.Boxes.at(0).Text));
+        QCOMPARE(
+            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            folderRemoved ? QStringList() : QStringList{QStringLiteral("gone")});
+        if (!folderRemoved) QVERIFY(QDir(gone).isEmpty());
     }
 };
 
