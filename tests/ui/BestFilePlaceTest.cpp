@@ -118,18 +118,21 @@ class TestBestFilePlace : public QObject {
         QCOMPARE(ChooseBestFilePath(build, QString(), never), build + QStringLiteral("/best.ok"));
     }
 
-    // An installed copy runs from a folder called bin; it keeps its table in the user's folder
-    // even where it could write.
+    // An installed copy runs from a folder called bin or games; it keeps its table in the
+    // user's folder even where it could write.
     void theRuleForAnInstalledCopy() {
         const QString user = Path(QStringLiteral("home/.local/share/Tovra2000"));
         const auto always = [](const QString&) { return true; };
-        for (const char* exeDir : {"/usr/bin", "/usr/local/bin/", "/home/u/.local/bin"})
+        for (const char* exeDir : {"/usr/games", "/usr/local/games/", "/usr/bin", "/usr/local/bin/",
+                                   "/home/u/.local/bin", "games"})
+            QVERIFY2(ChooseBestFilePath(QString::fromLatin1(exeDir), user, always) ==
+                         user + QStringLiteral("/best.ok"),
+                     exeDir);
+        // Only the folder's own name counts, and only as a whole.
+        for (const char* exeDir :
+             {"/opt/games/tovra", "/opt/binary", "/home/u/mygames", "/usr/games/tovra2000-1.0"})
             QCOMPARE(ChooseBestFilePath(QString::fromLatin1(exeDir), user, always),
-                     user + QStringLiteral("/best.ok"));
-        QCOMPARE(ChooseBestFilePath(QStringLiteral("/opt/games/tovra"), user, always),
-                 QStringLiteral("/opt/games/tovra/best.ok"));
-        QCOMPARE(ChooseBestFilePath(QStringLiteral("/opt/binary"), user, always),
-                 QStringLiteral("/opt/binary/best.ok"));
+                     QString::fromLatin1(exeDir) + QStringLiteral("/best.ok"));
     }
 };
 
