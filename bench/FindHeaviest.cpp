@@ -8,7 +8,7 @@
 #include "ai/MoveGen.h"
 #include "game/NewGame.h"
 
-#include "ai/AiSupport.h"
+#include "support/Positions.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include "ai/ClockRandom.h"
 #include "ai/ComputerTurn.h"
 
-#include "ai/AiSupport.h"
+#include "support/Positions.h"
 
 #include <benchmark/benchmark.h>
 

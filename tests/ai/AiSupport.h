@@ -4,16 +4,10 @@
 
 #include "ai/ComputerTurn.h"
 #include "support/BoardText.h"
+#include "support/Positions.h"
 
 #include <stdexcept>
 #include <vector>
-
-using TRows = std::array<std::string_view, 8>;
-
-inline const TRows SquareStart = {"111.....", "111.....", "111.....", "........",
-                                  "........", ".....222", ".....222", ".....222"};
-inline const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                                    ".......2", "......22", ".....222", "....2222"};
 
 // A layer as rows: like BoardFromRows, with '*' for a square marked cReachable.
 inline TBoard LayerFromRows(TRows rows) {
@@ -45,38 +39,6 @@ inline std::string LayerRows(const TBoard& layer) {
         out += '\n';
     }
     return out;
-}
-
-// The heaviest computer turn that seeded random play from the triangle reached (game 533, ply
-// 62 of bench/FindHeaviest): 154,215 calls of the search.
-inline const TRows HeaviestMiddleGame = {"........", "..1.11..", "..11....", "..1.2.2.",
-                                         ".2.1.1..", "...1..21", "....2.2.", ".22.2.2."};
-
-// The turn that costs the engine most in 4,000 seeded random games of up to 300 plies (game
-// 3047, ply 97, of bench/FindHeaviest): 3,046 positions looked at; the plain turn searches
-// 95,781 on it.
-inline const TRows HeaviestPrunedGame = {"....1.2.", ".1.11.22", "...1.1..", "......1.",
-                                         ".122...2", "......2.", "....112.", "..2.2..."};
-
-// The goal squares of an arrangement: each side's start squares belong to the other side.
-inline TBoard GoalMapOf(const TRows& start) {
-    TBoard g = BoardFromRows(start);
-    for (int32_t& c : g.Cells)
-        if (c == cComputer)
-            c = cHuman;
-        else if (c == cHuman)
-            c = cComputer;
-    return g;
-}
-
-inline TGameModel GameOf(const TRows& rows, const TRows& start, int32_t level = lvNormal) {
-    TGameModel game;
-    game.Board = BoardFromRows(rows);
-    game.GoalMap = GoalMapOf(start);
-    game.Level = level;
-    game.SearchDepth = 3;
-    game.GameState = gsComputerTurn;
-    return game;
 }
 
 // Plays back a fixed list of draws and fails loudly when asked for more.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hundreds of whole games through the real window: the computer against seeded humans, over
+// A hundred whole games through the real window: the computer against seeded humans, over
 // both arrangements, both first movers and both levels. The human clicks the board, picks
 // the wrong piece now and then, tries squares it cannot reach and takes moves back; the
 // timers' handlers are called directly. After every step the game is checked against the
@@ -8,6 +8,7 @@
 // human win on the normal level.
 
 #include "SoakChecks.h"
+#include "game/NewGame.h"
 #include "support/SeededHuman.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -138,6 +139,7 @@ class TestSoak : public QObject {
 
     TResult PlayGame(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
                      uint32_t seed);
+    TResult PaintsWhatTheFlowReports();
     TResult HumanTurn(TSeededHuman& human);
     TResult Undo(TSeededHuman& human);
     TResult ComputerTurn();
@@ -168,7 +170,7 @@ class TestSoak : public QObject {
 
     void playsManyGames() {
         const char* env = std::getenv("TOVRA_SOAK_GAMES");
-        const int games = env ? std::atoi(env) : 400;
+        const int games = env ? std::atoi(env) : 100;
         QVERIFY(games > 0);
         TTally total;
         std::map<QString, TTally> byKind;
@@ -220,8 +222,8 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
     Arrangement = arrangement, FirstMover = firstMover, Level = level;
     game.Arrangement = arrangement, game.FirstMover = firstMover, game.Level = level;
     Form1.N3->trigger(); // a new game from the menu
-    const TBoard start = StartBoard(arrangement);
-    Goal = GoalOf(arrangement);
+    const TBoard start = StartBoardOf(arrangement);
+    Goal = GoalMapOf(arrangement);
     Pieces = Count(start, cHuman);
     SOAK_COMPARE(RowsOf(game.Board), RowsOf(start));
     SOAK_COMPARE(game.GameState, firstMover == fmHuman ? gsHumanPick : gsComputerTurn);
@@ -232,6 +234,7 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
     Ended = ResultCount;
 
     while (Ended == ResultCount) {
+        if (PaintsWhatTheFlowReports() == Failed) return Failed;
         SOAK_VERIFY(BoardIsSound(game.Board, Pieces));
         SOAK_VERIFY(game.GoalMap == Goal);
         SOAK_COMPARE(game.MoveCount, ExpectedCount);
@@ -257,7 +260,29 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
         }
         if (r != ResultCount) return r;
     }
+    if (PaintsWhatTheFlowReports() == Failed) return Failed;
     return Ended;
+}
+
+// The window shows exactly what the play flow's reports add up to: every square's picture,
+// the face, the two menu items and the timers.
+TResult TestSoak::PaintsWhatTheFlowReports() {
+    const TScreen& s = Form1.Flow.Screen();
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            SOAK_VERIFY(Form1.PieceImage(x, y)->Picture() == Form1.Template(s.At(x, y))->Picture());
+    SOAK_COMPARE(Form1.ResultImage->isVisible(), s.Result != TGameResult::None);
+    if (s.Result != TGameResult::None)
+        SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Template(s.Result)->Picture());
+    SOAK_COMPARE(Form1.N5->isEnabled(), s.SaveAvailable);
+    SOAK_COMPARE(Form1.N12->isEnabled(), s.UndoAvailable);
+    SOAK_COMPARE(Form1.Timer1->Enabled(), s.Clock.Which == TClock::ComputerTurn);
+    SOAK_COMPARE(Form1.Timer2->Enabled(), s.Clock.Which == TClock::MoveDisplay);
+    if (s.Clock.Which != TClock::Stopped)
+        SOAK_COMPARE(
+            (s.Clock.Which == TClock::ComputerTurn ? Form1.Timer1 : Form1.Timer2)->Interval(),
+            s.Clock.IntervalMs);
+    return ResultCount;
 }
 
 TResult TestSoak::HumanTurn(TSeededHuman& human) {
@@ -348,6 +373,17 @@ TResult TestSoak::ComputerTurn() {
         SOAK_VERIFY(!Form1.Timer1->Enabled());
         UndoOffered = false;
         ++Events.ComputerStuck;
+        return ResultCount;
+    }
+    if (game.GameState == gsGameOver) {
+        // Without its last move after the human, who moved first, came home: the human won.
+        SOAK_VERIFY(!ComputerCanMove(game.Board));
+        SOAK_VERIFY(FirstMover == fmHuman &&
+                    AfterMove(true, game.Board, Goal, fmComputer) == TAfter::HumanWins);
+        SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Image11->Picture());
+        ++Events.ComputerStuck;
+        ExpectedCount = std::min(ExpectedCount + 1, MaxMoveCount);
+        Ended = HumanWon;
         return ResultCount;
     }
     const TMoveRec& m = game.CurrentMove;

@@ -5,7 +5,7 @@
 // one that heads for its goal corner, one that wanders at random, and one in between.
 
 #include "ai/ComputerTurn.h"
-#include "game/HumanMove.h"
+#include "ai/MoveGen.h"
 
 #include <algorithm>
 #include <random>
@@ -39,13 +39,14 @@ inline const char* StyleName(THumanStyle s) {
 
 // The computer's choice made for the human: the board turned half round with the sides'
 // codes swapped puts the human's pieces where the computer's start, heading where they head.
-inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRec& chosen) {
+inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRec& chosen,
+                              int32_t depth = 3) {
     const auto swap = [](int32_t c) {
         return c == cComputer ? cHuman : c == cHuman ? cComputer : c;
     };
     TGameModel turned;
     turned.Level = lvNormal;
-    turned.SearchDepth = 3;
+    turned.SearchDepth = depth;
     for (int x = 0; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y) {
             turned.Board(9 - x, 9 - y) = swap(game.Board(x, y));
@@ -58,29 +59,37 @@ inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRe
     return true;
 }
 
-// Every legal move of the human's pieces, in board order.
+// Every legal move of the human's pieces, in board order. The computer's move generation
+// marks each piece's reach at once; it agrees with the human's move test (a property test
+// holds them to it), which would be asked 64 times a piece.
 inline std::vector<TMoveRec> HumanMoves(const TBoard& board) {
     std::vector<TMoveRec> moves;
+    TSearchContext context;
     for (int fx = 1; fx <= 8; ++fx)
         for (int fy = 1; fy <= 8; ++fy) {
             if (board(fx, fy) != cHuman) continue;
+            context.SearchBoard = board;
+            context.SearchLayers[0] = board;
+            context.LayerIndex = 0;
+            context.FirstExpansion = 1;
+            MarkReachable(context, fx, fy);
             for (int tx = 1; tx <= 8; ++tx)
-                for (int ty = 1; ty <= 8; ++ty) {
-                    const TMoveRec m{fx, tx, fy, ty};
-                    if (board(tx, ty) == cEmpty && IsHumanMoveLegal(board, m) == 1)
-                        moves.push_back(m);
-                }
+                for (int ty = 1; ty <= 8; ++ty)
+                    if (context.SearchLayers[0](tx, ty) == cReachable)
+                        moves.push_back({fx, tx, fy, ty});
         }
     return moves;
 }
 
 class TSeededHuman {
   public:
-    TSeededHuman(THumanStyle style, uint32_t seed) : Style(style), Engine(seed), Draws(~seed) {}
+    // depth: how many plies the searching human looks ahead.
+    TSeededHuman(THumanStyle style, uint32_t seed, int32_t depth = 3)
+        : Style(style), Depth(depth), Engine(seed), Draws(~seed) {}
 
     // A move of the human's, or false when none is left.
     bool Choose(const TGameModel& game, TMoveRec& chosen) {
-        if (Style == THumanStyle::Searching) return SearchedHumanMove(game, Draws, chosen);
+        if (Style == THumanStyle::Searching) return SearchedHumanMove(game, Draws, chosen, Depth);
         const TBoard& board = game.Board;
         const int32_t arrangement = game.Arrangement;
         const std::vector<TMoveRec> all = HumanMoves(board);
@@ -124,6 +133,7 @@ class TSeededHuman {
     }
 
     THumanStyle Style;
+    int32_t Depth;
     std::mt19937 Engine;
     TSeededDraw Draws; // tie-breaks of the searching human
 };
