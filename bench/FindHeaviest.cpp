@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays seeded random games from both starts and prints the computer turn on which the engine
-// looks at the most positions, as rows for the benchmark, with the plain turn's count there.
+// Plays seeded random games from both starts through the play flow and prints the computer
+// turn on which the engine looks at the most positions, as rows for the benchmark, with the
+// plain turn's count there. Both sides move at random; every computer turn is weighed first.
+// A game stops at the first side home or without a move, or after the given plies.
 // Usage: tovra_find_heaviest [games] [plies per game]
 
 #include "ai/ClockRandom.h"
 #include "ai/ComputerTurn.h"
 #include "ai/MoveGen.h"
 #include "game/NewGame.h"
+#include "game/PlayFlow.h"
 
 #include "support/Positions.h"
 
@@ -34,40 +37,74 @@ int MovesOf(const TBoard& board, int32_t side, TSearchContext& context, TMoveRec
     return n;
 }
 
+// Weighs the engine's turn on the position, then plays the move the game's random draw picks.
+class TWeighingPlayer : public IComputerPlayer {
+  public:
+    TMoveRec Move; // the random move to make
+    int Game = 0;  // for the report
+    int Ply = 0;
+    bool Weigh = false;
+
+    bool ChooseMove(const TGameModel& g, TMoveRec& move) override {
+        if (Weigh) {
+            TMoveRec best;
+            ChooseComputerMove(g, *Context, Draws, best);
+            if (Context->NodeCount > Heaviest) {
+                Heaviest = Context->NodeCount;
+                ChoosePlainComputerMove(g, *Plain, Draws, best);
+                std::printf("%llu nodes (plain turn %llu), game %d ply %d, %s:\n%s\n",
+                            static_cast<unsigned long long>(Heaviest),
+                            static_cast<unsigned long long>(Plain->NodeCount), Game, Ply,
+                            Game % 2 ? "triangle" : "square", RowsOf(g.Board).c_str());
+            }
+        }
+        move = Move;
+        return true;
+    }
+
+  private:
+    std::unique_ptr<TSearchContext> Context = std::make_unique<TSearchContext>();
+    std::unique_ptr<TSearchContext> Plain = std::make_unique<TSearchContext>();
+    TClockRandom Draws;
+    uint64_t Heaviest = 0;
+};
+
+// Shows the move being displayed to its end.
+void RunDisplay(TPlayFlow& flow) {
+    while (flow.Game().GameState == gsHumanAnim || flow.Game().GameState == gsComputerAnim)
+        flow.Tick();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int plies = argc > 2 ? std::atoi(argv[2]) : 200;
     auto context = std::make_unique<TSearchContext>();
-    auto plain = std::make_unique<TSearchContext>();
-    TClockRandom draws;
+    TWeighingPlayer computer;
     TMoveRec moves[64 * 19];
-    uint64_t heaviest = 0;
+    TGameModel g;
+    TPlayFlow flow(g);
     for (int game = 0; game < games; ++game) {
-        const TRows& start = game % 2 ? TriangleStart : SquareStart;
-        std::mt19937 random(game);
-        TGameModel g = GameOf(start, start);
-        int32_t side = game % 4 < 2 ? cComputer : cHuman;
+        std::mt19937 random(static_cast<uint32_t>(game));
+        g.Arrangement = game % 2 ? arTriangle : arSquare;
+        g.FirstMover = game % 4 < 2 ? fmComputer : fmHuman;
+        g.Level = lvNormal;
+        flow.NewGame();
         for (int ply = 0; ply < plies && CheckGameEnd(g.Board, g.GoalMap) == geNone; ++ply) {
-            if (side == cComputer && ply >= 6) {
-                TMoveRec best;
-                ChooseComputerMove(g, *context, draws, best);
-                if (context->NodeCount > heaviest) {
-                    heaviest = context->NodeCount;
-                    ChoosePlainComputerMove(g, *plain, draws, best);
-                    std::printf("%llu nodes (plain turn %llu), game %d ply %d, %s:\n%s\n",
-                                static_cast<unsigned long long>(heaviest),
-                                static_cast<unsigned long long>(plain->NodeCount), game, ply,
-                                game % 2 ? "triangle" : "square", RowsOf(g.Board).c_str());
-                }
-            }
-            const int n = MovesOf(g.Board, side, *context, moves);
+            const bool computerMoves = g.GameState == gsComputerTurn;
+            const int n = MovesOf(g.Board, computerMoves ? cComputer : cHuman, *context, moves);
             if (n == 0) break;
-            const TMoveRec m = moves[random() % n];
-            g.Board(m.FromX, m.FromY) = cEmpty;
-            g.Board(m.ToX, m.ToY) = side;
-            side = 3 - side;
+            const TMoveRec m = moves[random() % static_cast<unsigned>(n)];
+            if (computerMoves) {
+                computer.Move = m, computer.Game = game, computer.Ply = ply;
+                computer.Weigh = ply >= 6;
+                flow.ComputerTurn(computer);
+            } else {
+                flow.Click(m.FromX, m.FromY);
+                flow.Click(m.ToX, m.ToY);
+            }
+            RunDisplay(flow);
         }
     }
 }

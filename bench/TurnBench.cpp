@@ -6,7 +6,7 @@
 #include "ai/ClockRandom.h"
 #include "ai/ComputerTurn.h"
 
-#include "support/Positions.h"
+#include "support/AiSupport.h"
 
 #include <benchmark/benchmark.h>
 

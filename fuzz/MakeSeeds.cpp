@@ -1,25 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz seed corpora with the program's own code: saved games from seeded games
-// played through the main window and saved with its save command, and high-score files from
-// a run of wins entered into the table.
+// played through the play flow and saved as the save command saves them, and high-score
+// files from a run of wins entered into the table.
 //   make_fuzz_seeds <folder>   writes <folder>/saved-game/*.tvr and <folder>/high-scores/*.ok
 
+#include "ai/ComputerPlayer.h"
+#include "game/PlayFlow.h"
+#include "storage/HighScoreFile.h"
+#include "storage/SavedGame.h"
 #include "storage/UpdateHighScores.h"
 #include "support/SeededHuman.h"
-#include "ui/BestFile.h"
-#include "ui/Unit1.h"
-#include "ui/vcl/Image.h"
-#include "ui/vcl/Timer.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,31 +30,31 @@ void Fail(const std::string& what) {
 }
 
 // Plays the turns up to the human's next pick, or to the end of the game.
-bool PlayToHumanTurn(TForm1& form) {
+bool PlayToHumanTurn(TPlayFlow& flow, IComputerPlayer& computer) {
     for (int guard = 0; guard < 100; ++guard) {
-        switch (form.Game.GameState) {
+        switch (flow.Game().GameState) {
         case gsHumanPick:
             return true;
         case gsGameOver:
             return false;
         case gsComputerTurn:
-            form.Timer1Timer();
+            flow.ComputerTurn(computer);
             break;
         default:
-            form.Timer2Timer();
+            flow.Tick();
         }
     }
     Fail("a turn did not end");
     return false;
 }
 
-void Save(TForm1& form, const fs::path& file) {
-    form.SaveDialog1.Answer = [file](TFileDialog& d) {
-        d.FileName = QFile::decodeName(file.string().c_str());
-        return true;
-    };
-    form.N5Click();
-    if (!fs::exists(file)) Fail("no file written: " + file.string());
+// The record the save command writes, on the human's turn only.
+void Save(const TPlayFlow& flow, const fs::path& file) {
+    if (!flow.HumansTurn()) Fail("a save outside the human's turn: " + file.string());
+    const TSavedGameBytes bytes = EncodeSavedGame(SavedGameOf(flow.Game()));
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out.flush()) Fail("cannot write " + file.string());
 }
 
 // One seeded game per setting, saved at a few of the human's turns: at the start, early,
@@ -67,31 +66,61 @@ void WriteSavedGames(const fs::path& dir) {
     for (int setting = 0; setting < 8; ++setting) {
         const int32_t arrangement = setting & 1, firstMover = (setting >> 1) & 1,
                       level = (setting >> 2) & 1;
-        TSeededDraw draw(100 + setting);
-        TSeededHuman human(THumanStyle::Mixed, 200 + setting);
-        TForm1 form;
-        form.SetRandomDraw(draw);
-        form.Game.Arrangement = arrangement, form.Game.FirstMover = firstMover;
-        form.Game.Level = level;
-        form.N3Click();
+        TSeededDraw draw(100 + static_cast<uint32_t>(setting));
+        TSeededHuman human(THumanStyle::Mixed, 200 + static_cast<uint32_t>(setting));
+        TComputerPlayer computer(draw);
+        TGameModel game;
+        TPlayFlow flow(game);
+        game.Arrangement = arrangement, game.FirstMover = firstMover, game.Level = level;
+        flow.NewGame();
         const std::string stem = std::string(arrangement == arSquare ? "square" : "triangle") +
                                  (firstMover == fmHuman ? "-human" : "-computer") +
                                  (level == lvNormal ? "-normal-" : "-easy-");
-        for (int turn = 0; PlayToHumanTurn(form) && turn <= 40; ++turn) {
+        for (int turn = 0; PlayToHumanTurn(flow, computer) && turn <= 40; ++turn) {
             const std::string name = stem + (turn < 10 ? "0" : "") + std::to_string(turn);
-            if (turn == UndoAt && form.N12->isEnabled()) {
-                form.N12Click();
-                Save(form, dir / (name + "-undone.tvr"));
+            if (turn == UndoAt && flow.Screen().UndoAvailable) {
+                flow.Undo();
+                Save(flow, dir / (name + "-undone.tvr"));
             }
             TMoveRec m;
-            if (!human.Choose(form.Game, m)) break;
-            form.clickris(form.PieceImage(m.FromX, m.FromY));
-            if (turn == PickAt) Save(form, dir / (name + "-picked.tvr"));
-            if (saveAt.count(turn)) Save(form, dir / (name + ".tvr"));
-            form.clickris(form.PieceImage(m.ToX, m.ToY));
+            if (!human.Choose(game, m)) break;
+            flow.Click(m.FromX, m.FromY);
+            if (turn == PickAt) Save(flow, dir / (name + "-picked.tvr"));
+            if (saveAt.count(turn)) Save(flow, dir / (name + ".tvr"));
+            flow.Click(m.ToX, m.ToY);
         }
     }
 }
+
+// "best.ok" on the same bytes as the window keeps it: read whole; a missing file starts as the
+// default table; a write puts the table over the first 96 bytes.
+class TSeedBestFile : public IHighScoreFile {
+  public:
+    explicit TSeedBestFile(fs::path path) : Path(std::move(path)) {}
+    THighScoreTable GetTable() override {
+        std::ifstream in(Path, std::ios::binary);
+        if (in) {
+            Read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const std::optional<THighScoreTable> table = HighScoreTableOf(Read);
+            if (!table) Fail("a best-games file too short: " + Path.string());
+            return *table;
+        }
+        Read.clear();
+        const THighScoreTable table = DefaultHighScoreTable();
+        WriteTable(table);
+        return table;
+    }
+    void WriteTable(const THighScoreTable& table) override {
+        const std::vector<uint8_t> bytes = RewrittenBestFile(table, Read);
+        std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out.flush()) Fail("cannot write " + Path.string());
+    }
+
+  private:
+    fs::path Path;
+    std::vector<uint8_t> Read;
+};
 
 // Names and counts for the record dialog, as a player would answer it.
 class TAnswers : public IHighScoreDialogs {
@@ -109,8 +138,7 @@ void WriteHighScores(const fs::path& dir) {
     fs::create_directories(dir);
     const fs::path file = dir / "best.ok";
     fs::remove(file);
-    const QString path = QFile::decodeName(file.string().c_str());
-    TBestFile(path).GetTable();
+    TSeedBestFile(file).GetTable();
     fs::copy_file(file, dir / "00-default.ok");
     const struct {
         int32_t Arrangement, Moves;
@@ -125,7 +153,7 @@ void WriteHighScores(const fs::path& dir) {
     int n = 0;
     for (const auto& w : wins) {
         answers.Name = w.Name;
-        TBestFile best(path);
+        TSeedBestFile best(file);
         UpdateHighScores(best, w.Moves, w.Arrangement, answers);
         ++n;
         fs::copy_file(file, dir / ((n < 10 ? "0" : "") + std::to_string(n) + ".ok"));
@@ -136,9 +164,7 @@ void WriteHighScores(const fs::path& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     if (argc != 2) Fail("usage: make_fuzz_seeds <folder>");
-    TTimer::ManualTicks = true;
     const fs::path out = argv[1];
     fs::remove_all(out / "saved-game");
     fs::remove_all(out / "high-scores");

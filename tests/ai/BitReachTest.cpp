@@ -7,7 +7,7 @@
 #include "ai/BitEvaluation.h"
 #include "ai/MoveGen.h"
 
-#include "ai/AiSupport.h"
+#include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ai/ComputerTurn.h"
 #include "ai/ClockRandom.h"
 
-#include "ai/AiSupport.h"
+#include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
 

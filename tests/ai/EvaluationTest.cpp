@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/Evaluation.h"
 
-#include "ai/AiSupport.h"
+#include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
 

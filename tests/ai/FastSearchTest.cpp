@@ -5,8 +5,8 @@
 #include "ai/BitEvaluation.h"
 #include "ai/Search.h"
 
-#include "ai/AiSupport.h"
 #include "ai/ReferenceSearch.h"
+#include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/MovePath.h"
 #include "game/NewGame.h"
 
-#include "ai/AiSupport.h"
+#include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
 

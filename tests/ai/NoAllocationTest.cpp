@@ -4,7 +4,7 @@
 #include "ai/ClockRandom.h"
 #include "ai/ComputerTurn.h"
 
-#include "ai/AiSupport.h"
+#include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
 

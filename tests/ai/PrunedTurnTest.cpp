@@ -8,7 +8,7 @@
 #include "ai/ComputerTurn.h"
 #include "ai/MoveGen.h"
 
-#include "ai/AiSupport.h"
+#include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
 

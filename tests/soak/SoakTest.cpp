@@ -140,6 +140,7 @@ class TestSoak : public QObject {
     TResult PlayGame(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
                      uint32_t seed);
     TResult PaintsWhatTheFlowReports();
+    TResult GameEnded(TAfter after, int place, const QString& name, int recordDialogs, int tables);
     TResult HumanTurn(TSeededHuman& human);
     TResult Undo(TSeededHuman& human);
     TResult ComputerTurn();
@@ -366,6 +367,11 @@ TResult TestSoak::ComputerTurn() {
     SOAK_VERIFY(Form1.Timer1->Enabled() && !Form1.Timer2->Enabled());
     BeforeMove = game.Board;
     CountBeforeMove = game.MoveCount;
+    // A computer without its last move loses to the human: the place that win would take.
+    const int place = PlaceOf(Scores, std::min(ExpectedCount + 1, MaxMoveCount), Arrangement);
+    const QString name = WinnerNames[Events.RecordsEntered % WinnerNames.size()];
+    Dialogs.NextName = name;
+    const int recordDialogs = Dialogs.RecordDialogs, tables = Dialogs.BestGamesWindows;
     Form1.Timer1Timer();
     if (game.GameState == gsHumanPick) {
         // The computer had no move: the human moves again, and undo is off.
@@ -380,11 +386,10 @@ TResult TestSoak::ComputerTurn() {
         SOAK_VERIFY(!ComputerCanMove(game.Board));
         SOAK_VERIFY(FirstMover == fmHuman &&
                     AfterMove(true, game.Board, Goal, fmComputer) == TAfter::HumanWins);
-        SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Image11->Picture());
         ++Events.ComputerStuck;
         ExpectedCount = std::min(ExpectedCount + 1, MaxMoveCount);
-        Ended = HumanWon;
-        return ResultCount;
+        SOAK_COMPARE(game.MoveCount, ExpectedCount);
+        return GameEnded(TAfter::HumanWins, place, name, recordDialogs, tables);
     }
     const TMoveRec& m = game.CurrentMove;
     SOAK_COMPARE(game.GameState, gsComputerAnim);
@@ -446,6 +451,13 @@ TResult TestSoak::Tick() {
         break;
     }
 
+    return GameEnded(after, place, name, recordDialogs, tables);
+}
+
+// The end of a game: the face, nothing left on, and a human win on the normal level ranked.
+TResult TestSoak::GameEnded(TAfter after, int place, const QString& name, int recordDialogs,
+                            int tables) {
+    TGameModel& game = Form1.Game;
     SOAK_COMPARE(game.GameState, gsGameOver);
     SOAK_VERIFY(Form1.ResultImage->isVisible());
     SOAK_VERIFY(!Form1.N5->isEnabled() && !Form1.N12->isEnabled());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Positions and test doubles shared by the computer player's tests.
+// Positions and test doubles shared by the computer player's tests and its benchmark.
 
 #include "ai/ComputerTurn.h"
 #include "support/BoardText.h"
