@@ -340,7 +340,7 @@ TEST(FlowSoak, WholeGamesKeepEveryRuleAtEveryStep) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string ends;
-    for (int e = 0; e < EndCount; ++e)
+    for (std::size_t e = 0; e < EndCount; ++e)
         ends += ", " + std::to_string(tally.Ends[e]) + " " + EndNames[e];
     std::printf("soak: %ld games%s; %ld steps, %ld undos, %ld computer passes, %ld ignored "
                 "clicks, %ld records asked; first mover home first %ld (human) %ld (computer); "
