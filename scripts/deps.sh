@@ -9,7 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(clang libclang-rt-14-dev clang-format clang-tidy desktop-file-utils appstream lintian)
+    packages+=(clang libclang-rt-14-dev clang-format clang-tidy desktop-file-utils appstream lintian
+        qt6-base-private-dev)
 fi
 
 missing=()

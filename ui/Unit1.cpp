@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
+#include "ui/BoardAccessibility.h"
+#include "ui/BoardKeyboard.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Application.h"
@@ -46,6 +48,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateTemplates();
     CreateMenu();
     FormCreate();
+    Keyboard = new TBoardKeyboard(*this);
+    Accessibility = new TBoardAccessibility(*this, *Keyboard);
 
     // The window is exactly the menu bar over the board and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -17,6 +17,8 @@
 
 class QAction;
 class QMenu;
+class TBoardAccessibility;
+class TBoardKeyboard;
 class TImage;
 class TTimer;
 class TForm2;
@@ -82,6 +84,10 @@ class TForm1 : public QMainWindow {
     TTimer* Timer2 = nullptr; // moves the shown piece one square per tick
 
     TForms Forms;
+
+    // Play by keyboard, and what a screen reader finds on the board and hears.
+    TBoardKeyboard* Keyboard = nullptr;
+    TBoardAccessibility* Accessibility = nullptr;
 
     // Saved games.
     TOpenDialog OpenDialog1{this, QStringLiteral("Сохранённая игра (*.tvr)|*.tvr"),

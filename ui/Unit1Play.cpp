@@ -4,6 +4,7 @@
 
 #include "ui/Unit1.h"
 
+#include "ui/BoardAccessibility.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
 
@@ -15,19 +16,28 @@ void TForm1::clickris(TImage* Sender) {
     assert(Sender);
     const int Tag = Sender->Tag;
     const int x = Tag / 10;
-    Paint(Flow.Click(x, Tag - 10 * x));
+    const TPlayReport Report = Flow.Click(x, Tag - 10 * x);
+    Accessibility->AfterClick(Report);
+    Paint(Report);
 }
 
 void TForm1::Timer1Timer() {
-    Paint(Flow.ComputerTurn(Computer));
+    const TPlayReport Report = Flow.ComputerTurn(Computer);
+    Accessibility->AfterComputerTurn(Report);
+    Paint(Report);
 }
 
 void TForm1::Timer2Timer() {
-    Paint(Flow.Tick());
+    const TPlayReport Report = Flow.Tick();
+    Accessibility->AfterTick(Report);
+    Paint(Report);
 }
 
 void TForm1::N12Click() {
-    Paint(Flow.Undo());
+    const TMoveRec Human = Game.LastHumanMove, Reply = Game.LastComputerMove;
+    const TPlayReport Report = Flow.Undo();
+    Accessibility->AfterUndo(Report, Human, Reply);
+    Paint(Report);
 }
 
 void TForm1::Paint(const TPlayReport& Report) {

@@ -76,6 +76,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 
     Image3 = Icon(this, TriangleBoardIcon(dpr), 104, 8);
     Image2 = Icon(this, SquareBoardIcon(dpr), 344, 8);
+    // The icons are all that tells the two tables apart.
+    Image3->setAccessibleName(QStringLiteral("Треугольник"));
+    Image2->setAccessibleName(QStringLiteral("Квадрат"));
 
     Label3 = NameLabel(this, 32, 64);
     Label4 = NameLabel(this, 32, 112);

@@ -46,6 +46,8 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     Edit1->setFont(DialogFont(13, true));
     Edit1->setMaxLength(10);
     Edit1->setGeometry(44, 80, 149, 24);
+    Edit1->setAccessibleName(QStringLiteral("Ваше имя"));
+    Label1->setBuddy(Edit1);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                               QStringLiteral("OK"), this);

@@ -1,0 +1,399 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds: the board and its squares by name and state, the events of the
+// game announced as they happen, and a name on every control of the dialogs.
+
+#include "WindowFixture.h"
+#include "ui/BoardAccessibility.h"
+#include "ui/BoardKeyboard.h"
+#include "ui/FocusFrame.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <vector>
+
+namespace {
+
+// One accessibility event as the update handler saw it: the name is read at that moment.
+struct TEvent {
+    QAccessible::Event Type;
+    QObject* Object;
+    QString Name;
+};
+
+std::vector<TEvent>& Events() {
+    static std::vector<TEvent> events;
+    return events;
+}
+
+void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    Events().push_back(
+        {event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+// The announcements since the log was last cleared: the alerts of the announcer, each of
+// them shown as a notification first.
+QStringList Announcements(const TForm1& form) {
+    QStringList texts;
+    const std::vector<TEvent>& events = Events();
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].Object != form.Accessibility->Announcer()) continue;
+        if (events[i].Type != QAccessible::Alert) continue;
+        const bool shownFirst = i > 0 && events[i - 1].Type == QAccessible::ObjectShow &&
+                                events[i - 1].Object == events[i].Object &&
+                                events[i - 1].Name == events[i].Name;
+        texts << (shownFirst ? events[i].Name : QStringLiteral("not shown: ") + events[i].Name);
+    }
+    return texts;
+}
+
+QObject* FocusEvents(const TForm1& form, int& count) {
+    QObject* last = nullptr;
+    count = 0;
+    for (const TEvent& e : Events())
+        if (e.Type == QAccessible::Focus && e.Object != &form) last = e.Object, ++count;
+    return last;
+}
+
+QAccessibleInterface* Interface(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QWidget* Board(const TForm1& form) {
+    return form.Keyboard->Frame()->parentWidget();
+}
+
+QString Name(QAccessibleInterface* iface) {
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("(no interface)");
+}
+
+QString SquareName(const TForm1& form, int x, int y) {
+    return Name(Interface(form.PieceImage(x, y)));
+}
+
+void Press(TForm1& form, Qt::Key key) {
+    QTest::keyClick(form.windowHandle(), key);
+}
+
+void FrameTo(TForm1& form, int x, int y) {
+    if (!form.Keyboard->FrameShown()) Press(form, Qt::Key_Up);
+    QPoint at = form.Keyboard->Square();
+    for (; at.x() < x; at.rx()++) Press(form, Qt::Key_Right);
+    for (; at.x() > x; at.rx()--) Press(form, Qt::Key_Left);
+    for (; at.y() < y; at.ry()++) Press(form, Qt::Key_Down);
+    for (; at.y() > y; at.ry()--) Press(form, Qt::Key_Up);
+}
+
+void MoveByKeys(TForm1& form, TMoveRec m) {
+    FrameTo(form, m.FromX, m.FromY);
+    Press(form, Qt::Key_Space);
+    FrameTo(form, m.ToX, m.ToY);
+    Press(form, Qt::Key_Return);
+}
+
+// The squares whose state reads focused.
+QList<QPoint> FocusedSquares(const TForm1& form) {
+    QList<QPoint> focused;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (Interface(form.PieceImage(x, y))->state().focused) focused << QPoint(x, y);
+    return focused;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TMoveRec)
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        TTimer::ManualTicks = true;
+        // The offscreen platform has no screen-reader bridge, and Qt passes no event on to an
+        // update handler until accessibility is switched on; its stand-in bridge can be.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(Record);
+    }
+    void init() { Events().clear(); }
+
+    void theSquaresChessStyle() {
+        QCOMPARE(::SquareName(1, 1), QStringLiteral("a8"));
+        QCOMPARE(::SquareName(8, 8), QStringLiteral("h1"));
+        QCOMPARE(::SquareName(3, 7), QStringLiteral("c2"));
+        QCOMPARE(::SquareName(5, 4), QStringLiteral("e5"));
+        QCOMPARE(MoveText({2, 2, 2, 4}), QStringLiteral("b7–b5"));
+    }
+
+    // The board is a table of 8 × 8 squares, rows from the top as it is seen.
+    void theBoardIsATableOfSquares() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QAccessibleInterface* board = Interface(Board(form));
+        QVERIFY(board);
+        QCOMPARE(board->role(), QAccessible::Table);
+        QCOMPARE(Name(board), QStringLiteral("Доска"));
+        QVERIFY(!board->text(QAccessible::Description).isEmpty());
+        QVERIFY(board->state().focusable);
+        QVERIFY(board->state().focused);
+        QCOMPARE(QApplication::focusWidget(), Board(form));
+        QCOMPARE(board->childCount(), 64);
+        QAccessibleTableInterface* table = board->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 8);
+        QCOMPARE(table->columnCount(), 8);
+        QCOMPARE(table->rowDescription(0), QStringLiteral("8"));
+        QCOMPARE(table->columnDescription(7), QStringLiteral("h"));
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                QAccessibleInterface* square = Interface(form.PieceImage(x, y));
+                QCOMPARE(square->role(), QAccessible::Cell);
+                QCOMPARE(table->cellAt(y - 1, x - 1), square);
+                QCOMPARE(board->child(board->indexOfChild(square)), square);
+                QCOMPARE(square->parent(), board);
+                QAccessibleTableCellInterface* cell = square->tableCellInterface();
+                QVERIFY(cell);
+                QCOMPARE(cell->rowIndex(), y - 1);
+                QCOMPARE(cell->columnIndex(), x - 1);
+                QVERIFY(Name(square).startsWith(::SquareName(x, y) + ", "));
+                const QRect r = square->rect();
+                QCOMPARE(board->childAt(r.center().x(), r.center().y()), square);
+            }
+        QCOMPARE(Interface(form.BackImages[0])->parent(), Interface(Board(form))); // no square
+    }
+
+    // What stands on a square, as the board shows it.
+    void whatStandsOnASquare() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QCOMPARE(SquareName(form, 1, 1), QStringLiteral("a8, фишка компьютера"));
+        QCOMPARE(SquareName(form, 5, 5), QStringLiteral("e4, пусто"));
+        QCOMPARE(SquareName(form, 4, 4), QStringLiteral("d5, пусто"));
+        QCOMPARE(SquareName(form, 8, 5), QStringLiteral("h4, ваша фишка"));
+        QVERIFY(!Interface(form.PieceImage(8, 5))->state().selected);
+
+        ClickSquare(form, 8, 5);
+        QAccessibleInterface* picked = Interface(form.PieceImage(8, 5));
+        QCOMPARE(Name(picked), QStringLiteral("h4, ваша выбранная фишка"));
+        QVERIFY(picked->state().selected);
+        QVERIFY(picked->tableCellInterface()->isSelected());
+        QCOMPARE(Interface(Board(form))->tableInterface()->selectedCells(),
+                 QList<QAccessibleInterface*>{picked});
+        ClickSquare(form, 8, 6);
+        QCOMPARE(Name(picked), QStringLiteral("h4, ваша фишка"));
+        QCOMPARE(SquareName(form, 8, 6), QStringLiteral("h3, ваша выбранная фишка"));
+
+        // The computer's piece on its way reads as the computer's.
+        form.PieceImage(2, 3)->SetPicture(form.Image4->Picture());
+        QCOMPARE(SquareName(form, 2, 3), QStringLiteral("b6, фишка компьютера"));
+    }
+
+    // Pressing a square is a click there.
+    void pressingASquareClicksIt() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QAccessibleActionInterface* action = Interface(form.PieceImage(7, 7))->actionInterface();
+        QVERIFY(action);
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        QCOMPARE(form.Game.CurrentMove.FromX, 7);
+        QCOMPARE(form.Game.CurrentMove.FromY, 7);
+    }
+
+    // The framed square reads as focused, and the reader is told when the frame moves.
+    void theFramedSquareHasTheFocus() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QAccessibleInterface* board = Interface(Board(form));
+        QCOMPARE(FocusedSquares(form), QList<QPoint>{});
+        QCOMPARE(board->focusChild(), nullptr);
+        Events().clear();
+
+        Press(form, Qt::Key_Up);
+        QCOMPARE(FocusedSquares(form), QList<QPoint>{QPoint(8, 8)});
+        QCOMPARE(board->focusChild(), Interface(form.PieceImage(8, 8)));
+        int count = 0;
+        QCOMPARE(FocusEvents(form, count), form.PieceImage(8, 8));
+        QCOMPARE(count, 1);
+
+        Press(form, Qt::Key_Left);
+        QCOMPARE(FocusedSquares(form), QList<QPoint>{QPoint(7, 8)});
+        QCOMPARE(FocusEvents(form, count), form.PieceImage(7, 8));
+        QCOMPARE(count, 2);
+
+        ClickSquare(form, 4, 4);
+        QCOMPARE(FocusedSquares(form), QList<QPoint>{});
+        QCOMPARE(board->focusChild(), nullptr);
+        QCOMPARE(FocusEvents(form, count), Board(form));
+        QCOMPARE(count, 3);
+        ClickSquare(form, 4, 5); // already hidden: nothing more to tell
+        QCOMPARE(FocusEvents(form, count), Board(form));
+        QCOMPARE(count, 3);
+    }
+
+    // A pair of moves and its undo, spoken in the order they happen; the computer's move only
+    // once it has been shown.
+    void aPairAndItsUndoAreAnnounced() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        MoveByKeys(form, {6, 6, 7, 6});
+        QCOMPARE(Announcements(form), (QStringList{"Выбрана фишка f2"}));
+        form.Timer2Timer();
+        QCOMPARE(Announcements(form), (QStringList{"Выбрана фишка f2", "Вы: f2–f3"}));
+        form.Timer1Timer();
+        QCOMPARE(form.Game.GameState, gsComputerAnim);
+        QCOMPARE(Announcements(form).size(), 2);
+        RunDisplay(form);
+        const TMoveRec reply = form.Game.LastComputerMove;
+        const QString replyText = MoveText(reply);
+        QCOMPARE(replyText, QStringLiteral("a6–a4")); // with the tie-breaks always 0
+        QCOMPARE(Announcements(form),
+                 (QStringList{"Выбрана фишка f2", "Вы: f2–f3", "Компьютер: a6–a4"}));
+
+        Events().clear();
+        Press(form, Qt::Key_Delete);
+        QCOMPARE(Announcements(form),
+                 (QStringList{"Ходы взяты назад: ваш f2–f3, компьютера a6–a4."}));
+        // A refused undo says nothing.
+        Events().clear();
+        Press(form, Qt::Key_Delete);
+        form.N12Click();
+        QCOMPARE(Announcements(form), QStringList{});
+    }
+
+    // A computer without a move passes, and says so.
+    void aPassIsAnnounced() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        SetPosition(form, {"122.....", "2.......", "2.......", "........", "........", "........",
+                           "........", ".......2"});
+        form.Game.GameState = gsComputerTurn;
+        form.Timer1Timer();
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+        QCOMPARE(Announcements(form), QStringList{"Компьютеру некуда ходить: ваш ход."});
+    }
+
+    // A jump chain is told from where to where.
+    void aChainIsToldFromWhereToWhere() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        SetPosition(form, {"........", "........", "........", "........", "..1.....", ".2......",
+                           "1.......", "2......."});
+        MoveByKeys(form, {1, 3, 8, 4});
+        RunDisplay(form);
+        QCOMPARE(Announcements(form), (QStringList{"Выбрана фишка a1", "Вы: a1–c5"}));
+    }
+
+    void theResultInWords_data() {
+        QTest::addColumn<int>("firstMover");
+        QTest::addColumn<QStringList>("position");
+        QTest::addColumn<bool>("humanMoves");
+        QTest::addColumn<TMoveRec>("move");
+        QTest::addColumn<QString>("moveText");
+        QTest::addColumn<QString>("result");
+        // Near-finished triangle games: the human's goal is the top-left triangle.
+        QTest::newRow("the human wins")
+            << int(fmComputer) << QStringList{"2222....", "222.....", "22......", ".2......",
+                                              "....1...", "......11", ".....111", "....1111"}
+            << true << TMoveRec{2, 1, 4, 4} << "Вы: b5–a5"
+            << "Игра окончена. Вы выиграли!";
+        QTest::newRow("the computer wins")
+            << int(fmHuman) << QStringList{"2222....", "222.....", "22......", ".2.....1",
+                                           "........", "......11", ".....111", "....1111"}
+            << false << TMoveRec{8, 8, 4, 5} << "Компьютер: h5–h4"
+            << "Игра окончена. Выиграл компьютер.";
+        QTest::newRow("a draw") << int(fmHuman)
+                                << QStringList{"2222....", "222.....", "22......", ".2......",
+                                               ".......1", "......11", ".....111", "....1111"}
+                                << true << TMoveRec{2, 1, 4, 4} << "Вы: b5–a5"
+                                << "Игра окончена. Ничья.";
+    }
+
+    void theResultInWords() {
+        QFETCH(int, firstMover);
+        QFETCH(QStringList, position);
+        QFETCH(bool, humanMoves);
+        QFETCH(TMoveRec, move);
+        QFETCH(QString, moveText);
+        QFETCH(QString, result);
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        form.Game.FirstMover = firstMover;
+        std::array<std::string, 8> rows;
+        TRows text;
+        for (int i = 0; i < 8; ++i) text[size_t(i)] = rows[size_t(i)] = position[i].toStdString();
+        SetPosition(form, text);
+        if (humanMoves) {
+            MoveByKeys(form, move);
+        } else {
+            form.Game.GameState = gsComputerTurn;
+            StartComputerMove(form, move);
+        }
+        Events().clear();
+        RunDisplay(form);
+        QCOMPARE(form.Game.GameState, gsGameOver);
+        QCOMPARE(Announcements(form), (QStringList{moveText, result}));
+    }
+
+    // Every control of the dialogs has a name; the ones the eye tells apart by their place
+    // are named.
+    void everyDialogControlIsNamed() {
+        TForm2 form2;
+        TForm3 form3;
+        TForm4 form4;
+        TForm5 form5;
+        TForm6 form6;
+        const std::pair<QObject*, QString> named[] = {
+            {form2.RadioGroup1, "Расположение фишек"},
+            {form2.RadioGroup2, "Первый ходит"},
+            {form2.RadioGroup3, "Уровень сложности"},
+            {form2.RadioGroup1->Item(0), "Квадрат"},
+            {form2.RadioGroup3->Item(1), "Нормальный"},
+            {form2.BitBtn1, "ОК"},
+            {form2.BitBtn2, "Отмена"},
+            {form5.Edit1, "Ваше имя"},
+            {form5.BitBtn1, "OK"},
+            {form4.Image3, "Треугольник"},
+            {form4.Image2, "Квадрат"},
+            {form4.SpeedButton1, "OK"},
+            {form3.SpeedButton1, "ОК"},
+            {form6.SpeedButton1, "ОК"},
+        };
+        for (const auto& [object, name] : named) QCOMPARE(Name(Interface(object)), name);
+        QCOMPARE(Interface(form5.Edit1)->role(), QAccessible::EditableText);
+        QCOMPARE(Interface(form2.RadioGroup2)->role(), QAccessible::Grouping);
+
+        int controls = 0;
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{&form2, &form3, &form4, &form5, &form6})
+            for (QWidget* w : dialog->findChildren<QWidget*>()) {
+                if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
+                    !qobject_cast<QGroupBox*>(w))
+                    continue;
+                ++controls;
+                QVERIFY2(!Name(Interface(w)).isEmpty(),
+                         qPrintable(QString("%1 in %2")
+                                        .arg(w->metaObject()->className(),
+                                             dialog->metaObject()->className())));
+            }
+        QCOMPARE(controls, 3 + 6 + 2 + 1 + 1 + 2 + 1); // groups, items, buttons, flat buttons
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/BoardKeyboard.h"
+
+#include "ui/FocusFrame.h"
+#include "ui/Unit1.h"
+#include "ui/vcl/Image.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+// Arrow keys, on the main block or the keypad.
+QPoint Step(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TBoardKeyboard::TBoardKeyboard(TForm1& form)
+    : QObject(&form), form_(form), board_(form.PieceImage(1, 1)->parentWidget()),
+      frame_(new TFocusFrame(board_)) {
+    assert(board_);
+    frame_->setObjectName(QStringLiteral("FocusFrame"));
+    frame_->setVisible(false);
+    // The board is the window's only control that takes the focus, so the window gives it
+    // back to the board whenever it becomes active again.
+    board_->setFocusPolicy(Qt::StrongFocus);
+    form.setFocusProxy(board_);
+    board_->installEventFilter(this);
+    for (QObject* child : board_->children())
+        if (auto* image = qobject_cast<TImage*>(child)) image->installEventFilter(this);
+}
+
+bool TBoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        ShowFrame(false);
+        return false;
+    case QEvent::KeyPress: {
+        if (watched != board_) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Only bare keys: anything with Ctrl, Alt or Shift stays the menu's and the system's.
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        return KeyPress(key->key(), key->isAutoRepeat());
+    }
+    default:
+        return false;
+    }
+}
+
+bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
+    if (const QPoint step = Step(key); !step.isNull()) {
+        // The first arrow only shows where the frame stands.
+        if (shown_) {
+            square_.setX(std::clamp(square_.x() + step.x(), 1, 8));
+            square_.setY(std::clamp(square_.y() + step.y(), 1, 8));
+        }
+        ShowFrame(true);
+        return true;
+    }
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    // A held key acts once; without a frame there is no square to act on.
+    if (shown_ && !autoRepeat) {
+        TImage* square = form_.PieceImage(square_.x(), square_.y());
+        emit square->Click(square); // the very signal a mouse click on the square sends
+    }
+    return true;
+}
+
+void TBoardKeyboard::ShowFrame(bool shown) {
+    if (shown) {
+        frame_->setGeometry(form_.PieceImage(square_.x(), square_.y())->geometry());
+        frame_->raise();
+    }
+    if (shown == shown_ && !shown) return;
+    shown_ = shown;
+    frame_->setVisible(shown);
+    emit FrameChanged();
+}

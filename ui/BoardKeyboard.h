@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Play without a mouse. The board holds the keyboard focus; the arrow keys move a frame over
+// its squares, and Space or Enter act on the framed square exactly as a click there.
+
+#include <QObject>
+#include <QPoint>
+
+class TForm1;
+class TFocusFrame;
+class QWidget;
+
+class TBoardKeyboard : public QObject {
+    Q_OBJECT
+  public:
+    explicit TBoardKeyboard(TForm1& form);
+
+    // The square (x, y) under the frame, kept while the frame is hidden.
+    QPoint Square() const { return square_; }
+    bool FrameShown() const { return shown_; }
+    TFocusFrame* Frame() const { return frame_; }
+
+  signals:
+    // The frame appeared, moved or was hidden.
+    void FrameChanged();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool KeyPress(int key, bool autoRepeat);
+    void ShowFrame(bool shown);
+
+    TForm1& form_;
+    QWidget* board_;
+    TFocusFrame* frame_;
+    QPoint square_{8, 8}; // bottom-right, among the human's own pieces
+    bool shown_ = false;
+};
