@@ -32,7 +32,7 @@ inline void MarkReachable(TSearchContext& Context, int x, int y) {
     using namespace MoveGenDetail;
     assert(Context.LayerIndex >= 0 && Context.LayerIndex < MaxSearchLayers);
     assert(IsPlayingSquare(x, y));
-    int32_t* L = Context.SearchLayers[Context.LayerIndex].Cells.data();
+    int32_t* L = Context.SearchLayers[static_cast<std::size_t>(Context.LayerIndex)].Cells.data();
     const int at = TBoard::Index(x, y);
     if (Context.FirstExpansion == 0) {
         Land(L, at);

@@ -90,7 +90,7 @@ void Search(TSearchContext& Context, TSearchState& S, int Depth, int Side, TSear
 
     TSearchResult best{Side == cHuman ? NoMoveScore : -NoMoveScore, Depth};
     int32_t* board = Context.SearchBoard.Cells.data();
-    TBoard& layer = Context.SearchLayers[Depth];
+    TBoard& layer = Context.SearchLayers[static_cast<std::size_t>(Depth)];
     const bool childrenAreLeaves = Depth + 1 >= Context.SearchDepth;
     const int opponent = 3 - Side;
     TPieceBits& P = S.Pieces;

@@ -24,6 +24,9 @@ struct TFuzzTally {
 };
 extern TFuzzTally FuzzTally;
 
+// libFuzzer's entry point, which each target defines; the replay calls it too.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size);
+
 // Little-endian signed 32-bit number at p, read byte by byte.
 inline int32_t LittleEndian32(const uint8_t* p) {
     return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |

@@ -55,7 +55,7 @@ void RequireTexts(const THighScoreTable& t) {
     const auto moves = [](int32_t m) {
         return m >= 999 ? std::string("- - -") : std::to_string(m);
     };
-    for (int row = 0; row < 3; ++row) {
+    for (std::size_t row = 0; row < 3; ++row) {
         const std::string digit = std::to_string(row + 1) + " - ";
         FUZZ_REQUIRE(texts.SquareNames[row] == digit + t[row].Name());
         FUZZ_REQUIRE(texts.TriangleNames[row] == digit + t[3 + row].Name());
@@ -88,14 +88,14 @@ void RequireEntering(THighScoreTable t, const uint8_t* extra, std::size_t extraS
     const std::size_t first = arrangement == 0 ? 0 : 3;
     int want = 0;
     for (int p = 1; p <= 3 && want == 0; ++p)
-        if (t[first + p - 1].Moves > moveCount) want = p;
+        if (t[first + static_cast<std::size_t>(p) - 1].Moves > moveCount) want = p;
     const int place = HighScorePlace(t, moveCount, arrangement);
     FUZZ_REQUIRE(place == want);
     if (place == 0) return;
 
     const THighScoreTable before = t;
     EnterHighScore(t, arrangement, place, typed, moveCount);
-    const std::size_t at = first + place - 1;
+    const std::size_t at = first + static_cast<std::size_t>(place) - 1;
     FUZZ_REQUIRE(t[at].Moves == moveCount);
     FUZZ_REQUIRE(t[at].NameLength == std::min(Utf8ToCp1251(typed).size(), NameField));
     FUZZ_REQUIRE(Utf8ToCp1251(t[at].Name()).size() == t[at].NameLength);

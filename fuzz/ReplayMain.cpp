@@ -11,8 +11,6 @@
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size);
-
 int main(int argc, char** argv) {
     bool allAccepted = false;
     std::vector<std::filesystem::path> files;

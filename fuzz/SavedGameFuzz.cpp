@@ -29,15 +29,20 @@ struct TRawRecord {
 
 TRawRecord RawRecord(const uint8_t* p) {
     TRawRecord r{};
-    for (int i = 0; i < 100; ++i) r.Board[i] = LittleEndian32(p + 4 * i);
-    for (int i = 0; i < 100; ++i) r.Goal[i] = LittleEndian32(p + 400 + 4 * i);
-    for (int i = 0; i < 4; ++i) r.Computer[i] = LittleEndian32(p + 800 + 4 * i);
-    for (int i = 0; i < 4; ++i) r.Human[i] = LittleEndian32(p + 816 + 4 * i);
+    for (std::size_t i = 0; i < 100; ++i) r.Board[i] = LittleEndian32(p + 4 * i);
+    for (std::size_t i = 0; i < 100; ++i) r.Goal[i] = LittleEndian32(p + 400 + 4 * i);
+    for (std::size_t i = 0; i < 4; ++i) r.Computer[i] = LittleEndian32(p + 800 + 4 * i);
+    for (std::size_t i = 0; i < 4; ++i) r.Human[i] = LittleEndian32(p + 816 + 4 * i);
     r.MoveCount = LittleEndian32(p + 832);
     r.FirstMover = LittleEndian32(p + 836);
     r.Level = LittleEndian32(p + 840);
     r.Arrangement = LittleEndian32(p + 844);
     return r;
+}
+
+// Where cell (x, y) lies in a record's 10 x 10 column-major grid.
+std::size_t Cell(int x, int y) {
+    return static_cast<std::size_t>(x * 10 + y);
 }
 
 bool IsBorder(int x, int y) {
@@ -65,7 +70,7 @@ bool MoveOnBoard(const std::array<int32_t, 4>& m) {
 int Count(const std::array<int32_t, 100>& cells, int32_t code) {
     int n = 0;
     for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) n += cells[x * 10 + y] == code;
+        for (int y = 1; y <= 8; ++y) n += cells[Cell(x, y)] == code;
     return n;
 }
 
@@ -77,8 +82,8 @@ void RequireSoundRecord(const TRawRecord& r) {
 
     for (int x = 0; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y) {
-            const int32_t cell = r.Board[x * 10 + y];
-            const int32_t goal = r.Goal[x * 10 + y];
+            const int32_t cell = r.Board[Cell(x, y)];
+            const int32_t goal = r.Goal[Cell(x, y)];
             if (IsBorder(x, y)) {
                 FUZZ_REQUIRE(cell == 9 && goal == 9);
                 continue;
@@ -99,7 +104,7 @@ void RequireSoundRecord(const TRawRecord& r) {
     // leave only cell codes on the board.
     if (r.Computer[0] != 0 && r.Human[0] != 0) {
         std::array<int32_t, 100> b = r.Board;
-        auto at = [&b](int32_t x, int32_t y) -> int32_t& { return b[x * 10 + y]; };
+        auto at = [&b](int32_t x, int32_t y) -> int32_t& { return b[Cell(x, y)]; };
         FUZZ_REQUIRE(at(r.Human[1], r.Human[3]) == 2 && at(r.Computer[1], r.Computer[3]) == 1);
         at(r.Computer[1], r.Computer[3]) = 0;
         at(r.Human[1], r.Human[3]) = 0;
@@ -110,8 +115,8 @@ void RequireSoundRecord(const TRawRecord& r) {
 }
 
 void RequireSameRecord(const TRawRecord& r, const TSavedGame& s) {
-    for (int i = 0; i < 100; ++i) FUZZ_REQUIRE(s.Board.Cells[i] == r.Board[i]);
-    for (int i = 0; i < 100; ++i) FUZZ_REQUIRE(s.GoalMap.Cells[i] == r.Goal[i]);
+    for (std::size_t i = 0; i < 100; ++i) FUZZ_REQUIRE(s.Board.Cells[i] == r.Board[i]);
+    for (std::size_t i = 0; i < 100; ++i) FUZZ_REQUIRE(s.GoalMap.Cells[i] == r.Goal[i]);
     const auto same = [](const TMoveRec& m, const std::array<int32_t, 4>& a) {
         return m.FromX == a[0] && m.ToX == a[1] && m.FromY == a[2] && m.ToY == a[3];
     };
@@ -125,9 +130,9 @@ int GameEnd(const TRawRecord& r) {
     bool computerHome = true, humanHome = true;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            const int32_t cell = r.Board[x * 10 + y];
-            if (cell == 1 && r.Goal[x * 10 + y] != 1) computerHome = false;
-            if (cell == 2 && r.Goal[x * 10 + y] != 2) humanHome = false;
+            const int32_t cell = r.Board[Cell(x, y)];
+            if (cell == 1 && r.Goal[Cell(x, y)] != 1) computerHome = false;
+            if (cell == 2 && r.Goal[Cell(x, y)] != 2) humanHome = false;
         }
     return (computerHome ? geComputerDone : 0) | (humanHome ? geHumanDone : 0);
 }

@@ -28,11 +28,11 @@ struct TBoard {
 
     int32_t& operator()(int x, int y) {
         assert(x >= 0 && x <= 9 && y >= 0 && y <= 9);
-        return Cells[Index(x, y)];
+        return Cells[static_cast<std::size_t>(Index(x, y))];
     }
     int32_t operator()(int x, int y) const {
         assert(x >= 0 && x <= 9 && y >= 0 && y <= 9);
-        return Cells[Index(x, y)];
+        return Cells[static_cast<std::size_t>(Index(x, y))];
     }
     bool operator==(const TBoard&) const = default;
 };

@@ -53,7 +53,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 // which only the first byte is consumed.
 char32_t NextCodePoint(const std::string& s, std::size_t& i) {
     const auto lead = static_cast<uint8_t>(s[i]);
-    int extra = 0;
+    std::size_t extra = 0;
     char32_t c = 0;
     char32_t least = 0;
     if (lead < 0x80) {
@@ -73,7 +73,7 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
         ++i;
         return Unmapped;
     }
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= extra; ++k) {
         const auto b = static_cast<uint8_t>(s[i + k]);
         if ((b & 0xC0) != 0x80) {
             ++i;

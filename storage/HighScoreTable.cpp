@@ -105,10 +105,11 @@ TBestGamesTexts BestGamesTexts(const THighScoreTable& Table) {
         const THighScoreRec& triangle = Table[HighScoreIndex(arTriangle, row)];
         const THighScoreRec& square = Table[HighScoreIndex(arSquare, row)];
         const std::string digit = std::to_string(row) + " - ";
-        t.TriangleNames[row - 1] = digit + triangle.Name();
-        t.TriangleMoves[row - 1] = MovesText(triangle.Moves);
-        t.SquareNames[row - 1] = digit + square.Name();
-        t.SquareMoves[row - 1] = MovesText(square.Moves);
+        const auto line = static_cast<std::size_t>(row - 1);
+        t.TriangleNames[line] = digit + triangle.Name();
+        t.TriangleMoves[line] = MovesText(triangle.Moves);
+        t.SquareNames[line] = digit + square.Name();
+        t.SquareMoves[line] = MovesText(square.Moves);
     }
     return t;
 }

@@ -157,7 +157,7 @@ void TForm1::FormCreate() {
 void TForm1::CreateBoardView() {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            const int index = (x - 1) * 8 + (y - 1);
+            const auto index = static_cast<std::size_t>((x - 1) * 8 + (y - 1));
             auto* tile = new TImage(ClientArea);
             auto* piece = new TImage(ClientArea);
             BackImages[index] = tile;

@@ -45,7 +45,8 @@ TEST(EvaluateBits, MatchesTheRowByRowScan) {
     for (int i = 0; i < 20000; ++i) {
         const TBoard& goal = goals[i % 2];
         // Few pieces near home as well as crowded boards.
-        const TBoard board = RandomBoard(random, random() % 11, random() % 11);
+        const TBoard board =
+            RandomBoard(random, static_cast<int>(random() % 11), static_cast<int>(random() % 11));
         ASSERT_NO_FATAL_FAILURE(ExpectSameEvaluation(board, goal, i / 2 % 2 ? lvNormal : lvEasy));
     }
 }
@@ -55,8 +56,10 @@ TEST(EvaluateBits, MatchesOnOddGoalMaps) {
     std::mt19937 random(11);
     for (int i = 0; i < 20000; ++i) {
         TBoard goal;
-        for (int32_t& c : goal.Cells) c = random() % 4 == 0 ? 9 : random() % 3;
-        const TBoard board = RandomBoard(random, 1 + random() % 12, random() % 12);
+        for (int32_t& c : goal.Cells)
+            c = static_cast<int32_t>(random() % 4 == 0 ? 9 : random() % 3);
+        const TBoard board = RandomBoard(random, static_cast<int>(1 + random() % 12),
+                                         static_cast<int>(random() % 12));
         ASSERT_NO_FATAL_FAILURE(
             ExpectSameEvaluation(board, goal, static_cast<int32_t>(random() % 3)));
     }

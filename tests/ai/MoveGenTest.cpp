@@ -110,7 +110,7 @@ TEST(MarkReachable, MarksStepsAndEveryChainLanding) {
         EXPECT_EQ(context.SearchLayers[2], LayerFromRows(c.marked)) << c.what << ": border changed";
         EXPECT_EQ(context.FirstExpansion, 0) << c.what;
         EXPECT_EQ(context.SearchBoard, before.SearchBoard) << c.what;
-        for (int d = 0; d < MaxSearchLayers; ++d) {
+        for (std::size_t d = 0; d < MaxSearchLayers; ++d) {
             if (d == 2) continue;
             EXPECT_EQ(context.SearchLayers[d], before.SearchLayers[d]) << c.what << ", layer " << d;
         }

@@ -119,7 +119,7 @@ TEST(MoveRules, GenerationTestAndTracingAgreeOnRandomPositions) {
                                 if (piece == side) sideMoves.push_back(move);
                             }
                         // Marks only on empty playing squares; the piece keeps its code.
-                        for (int i = 0; i < 100; ++i) {
+                        for (std::size_t i = 0; i < 100; ++i) {
                             if (marks.Cells[i] == cReachable) continue;
                             ASSERT_EQ(marks.Cells[i], board.Cells[i]);
                         }

@@ -16,7 +16,7 @@ inline void ReferenceSearchPosition(TSearchContext& Context, int Depth, int Side
     }
     TSearchResult best{Side == cHuman ? 30000 : -30000, Depth};
     TBoard& board = Context.SearchBoard;
-    TBoard& layer = Context.SearchLayers[Depth];
+    TBoard& layer = Context.SearchLayers[static_cast<std::size_t>(Depth)];
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
             if (board(x, y) != Side) continue;

@@ -43,13 +43,13 @@ inline TScores DefaultScores() {
 // The first place whose result has more moves; 0 for none.
 inline int PlaceOf(const TScores& s, int moves, int32_t arrangement) {
     for (int p = 1; p <= 3; ++p)
-        if (s[arrangement * 3 + p - 1].Moves > moves) return p;
+        if (s[static_cast<std::size_t>(arrangement * 3 + p - 1)].Moves > moves) return p;
     return 0;
 }
 
 inline void Enter(TScores& s, int32_t arrangement, int place, const QString& name, int moves) {
-    const int at = arrangement * 3 + place - 1;
-    for (int i = arrangement * 3 + 2; i > at; --i) s[i] = s[i - 1];
+    const auto at = static_cast<std::size_t>(arrangement * 3 + place - 1);
+    for (auto i = static_cast<std::size_t>(arrangement * 3 + 2); i > at; --i) s[i] = s[i - 1];
     s[at] = {name.left(10), moves};
 }
 
@@ -60,7 +60,7 @@ inline bool FileHolds(const QString& path, const TScores& s) {
     const std::optional<THighScoreTable> read = HighScoreTableOf(BytesOf(bytes));
     if (!read) return false;
     const THighScoreTable& t = *read;
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < 6; ++i)
         if (QString::fromStdString(t[i].Name()) != s[i].Name || t[i].Moves != s[i].Moves)
             return false;
     return true;

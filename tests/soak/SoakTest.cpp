@@ -102,7 +102,7 @@ struct TTally {
     }
     QString Line() const {
         QString s = QStringLiteral("%1 games:").arg(Games);
-        for (int r = 0; r < ResultCount; ++r)
+        for (std::size_t r = 0; r < ResultCount; ++r)
             if (Results[r]) s += QStringLiteral(" %1 %2,").arg(Results[r]).arg(ResultNames[r]);
         s += QStringLiteral(" move pairs %1..%2, mean %3")
                  .arg(MinPairs)
@@ -178,7 +178,8 @@ class TestSoak : public QObject {
         for (int i = 0; i < games; ++i) {
             const int32_t arrangement = i & 1, firstMover = (i >> 1) & 1, level = (i >> 2) & 1;
             const auto style = THumanStyle((i >> 3) % 4);
-            const TResult r = PlayGame(arrangement, firstMover, level, style, 7919u * i + 1);
+            const TResult r = PlayGame(arrangement, firstMover, level, style,
+                                       7919u * static_cast<unsigned>(i) + 1);
             if (r == Failed) {
                 qWarning("in game %d: arrangement %d, first mover %d, level %d, %s human, "
                          "after %d pairs:\n%s",

@@ -130,7 +130,8 @@ TEST(HighScoreBytes, NamesAreShiftedAndEverythingElseStoredPlain) {
 TEST(HighScoreBytes, LengthAboveTenIsReadAsTen) {
     THighScoreBytes b = EncodeHighScoreTable(DefaultHighScoreTable());
     b[16] = 200;
-    for (int i = 0; i < 10; ++i) b[17 + i] = static_cast<uint8_t>('A' + i - NameShift);
+    for (std::size_t i = 0; i < 10; ++i)
+        b[17 + i] = static_cast<uint8_t>('A' + static_cast<int>(i) - NameShift);
     b[27] = static_cast<uint8_t>('!' - NameShift); // the filler is no part of the name
     const THighScoreTable t = DecodeHighScoreTable(b);
 

@@ -12,7 +12,7 @@
 // A layer as rows: like BoardFromRows, with '*' for a square marked cReachable.
 inline TBoard LayerFromRows(TRows rows) {
     std::array<std::string, 8> plain;
-    for (int y = 0; y < 8; ++y) {
+    for (std::size_t y = 0; y < 8; ++y) {
         plain[y] = std::string(rows[y]);
         for (char& c : plain[y])
             if (c == '*') c = '.';
@@ -21,7 +21,8 @@ inline TBoard LayerFromRows(TRows rows) {
         {plain[0], plain[1], plain[2], plain[3], plain[4], plain[5], plain[6], plain[7]});
     for (int y = 1; y <= 8; ++y)
         for (int x = 1; x <= 8; ++x)
-            if (rows[y - 1][x - 1] == '*') layer(x, y) = cReachable;
+            if (rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] == '*')
+                layer(x, y) = cReachable;
     return layer;
 }
 

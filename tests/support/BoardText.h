@@ -13,10 +13,10 @@ inline TBoard BoardFromRows(const std::array<std::string_view, 8>& rows) {
     TBoard b;
     b.Cells.fill(cBorder);
     for (int y = 1; y <= 8; ++y) {
-        const std::string_view row = rows[y - 1];
+        const std::string_view row = rows[static_cast<std::size_t>(y - 1)];
         if (row.size() != 8) throw std::invalid_argument("a row needs 8 squares");
         for (int x = 1; x <= 8; ++x) {
-            const char c = row[x - 1];
+            const char c = row[static_cast<std::size_t>(x - 1)];
             b(x, y) = c == '1'   ? cComputer
                       : c == '2' ? cHuman
                       : c == '.' ? cEmpty

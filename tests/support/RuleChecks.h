@@ -44,23 +44,25 @@ inline bool PathIsSound(const TGameModel& g, const TMoveRec& m) {
     if (end < 12 || end > 26) return false;
     std::array<std::pair<int, int>, 27> at{};
     std::array<int, 27> seen{};
+    const auto slot = [](int n) { return static_cast<std::size_t>(n); };
     for (int x = 0; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y) {
             const int32_t v = g.PathBoard(x, y);
             if (v >= 11 && v <= end && IsPlayingSquare(x, y)) {
-                ++seen[v], at[v] = {x, y};
+                ++seen[slot(v)], at[slot(v)] = {x, y};
                 continue;
             }
             if (v != g.Board(x, y)) return false;
         }
     for (int n = 11; n <= end; ++n)
-        if (seen[n] != 1) return false;
-    if (at[11] != std::pair{m.FromX, m.FromY} || at[end] != std::pair{m.ToX, m.ToY}) return false;
+        if (seen[slot(n)] != 1) return false;
+    if (at[11] != std::pair{m.FromX, m.FromY} || at[slot(end)] != std::pair{m.ToX, m.ToY})
+        return false;
     if (g.Board(m.ToX, m.ToY) != cEmpty) return false;
     if (end == 12 && Adjacent(m)) return true;
     for (int n = 11; n < end; ++n) {
-        const auto [x0, y0] = at[n];
-        const auto [x1, y1] = at[n + 1];
+        const auto [x0, y0] = at[slot(n)];
+        const auto [x1, y1] = at[slot(n + 1)];
         const int dx = x1 - x0, dy = y1 - y0;
         if (!((std::abs(dx) == 2 && dy == 0) || (dx == 0 && std::abs(dy) == 2))) return false;
         const int32_t over = g.Board(x0 + dx / 2, y0 + dy / 2);

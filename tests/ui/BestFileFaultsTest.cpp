@@ -24,7 +24,7 @@ std::array<QString, 12> LabelTexts(const TForm4& f) {
     const QLabel* labels[12] = {f.Label3, f.Label4,  f.Label5,  f.Label6,  f.Label7,  f.Label8,
                                 f.Label9, f.Label10, f.Label11, f.Label12, f.Label13, f.Label14};
     std::array<QString, 12> texts;
-    for (int i = 0; i < 12; ++i) texts[i] = labels[i]->text();
+    for (std::size_t i = 0; i < 12; ++i) texts[i] = labels[i]->text();
     return texts;
 }
 
@@ -93,7 +93,7 @@ class TestBestFileFaults : public QObject {
         QFETCH(int, size);
         const QString best = Path(QStringLiteral("best.ok"));
         std::vector<uint8_t> bytes = SampleBytes();
-        bytes.resize(size);
+        bytes.resize(static_cast<std::size_t>(size));
         WriteBytes(best, bytes);
 
         TProgram program(dir_->path());

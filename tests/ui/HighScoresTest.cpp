@@ -20,7 +20,7 @@ std::array<QString, 12> LabelTexts(const TForm4& f) {
     std::array<QString, 12> texts;
     const QLabel* labels[12] = {f.Label3, f.Label4,  f.Label5,  f.Label6,  f.Label7,  f.Label8,
                                 f.Label9, f.Label10, f.Label11, f.Label12, f.Label13, f.Label14};
-    for (int i = 0; i < 12; ++i) texts[i] = labels[i]->text();
+    for (std::size_t i = 0; i < 12; ++i) texts[i] = labels[i]->text();
     return texts;
 }
 

@@ -63,7 +63,7 @@ class TestMainWindow : public QObject {
         TTestForm1 form;
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y) {
-                const int index = (x - 1) * 8 + (y - 1);
+                const auto index = static_cast<std::size_t>((x - 1) * 8 + (y - 1));
                 TImage* piece = form.PieceImages[index];
                 TImage* tile = form.BackImages[index];
                 const QRect square((x - 1) * 54, (y - 1) * 54, 54, 54);
@@ -103,7 +103,7 @@ class TestMainWindow : public QObject {
         const int light = Brightness(form.BackImages[8]->grab().toImage().pixel(27, 27)); // (2, 1)
         for (const Case c : {Case{1, 1, true}, Case{2, 1, false}, Case{8, 8, true},
                              Case{5, 4, false}, Case{4, 4, true}}) {
-            TImage* tile = form.BackImages[(c.x - 1) * 8 + (c.y - 1)];
+            TImage* tile = form.BackImages[static_cast<std::size_t>((c.x - 1) * 8 + (c.y - 1))];
             QCOMPARE(tile->Picture(), (c.dark ? form.Image2 : form.Image3)->Picture());
             const QImage shown = tile->grab().toImage();
             const int b = Brightness(shown.pixel(27, 27));
@@ -148,7 +148,7 @@ class TestMainWindow : public QObject {
         };
         for (const Case& c :
              {Case{1, 1, form.Image5}, Case{8, 8, form.Image8}, Case{4, 1, form.Image5}}) {
-            const int index = (c.x - 1) * 8 + (c.y - 1);
+            const auto index = static_cast<std::size_t>((c.x - 1) * 8 + (c.y - 1));
             const QImage square =
                 form.centralWidget()->grab(QRect((c.x - 1) * 54, (c.y - 1) * 54, 54, 54)).toImage();
             const QImage tile = form.BackImages[index]->grab().toImage();

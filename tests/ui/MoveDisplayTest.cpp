@@ -14,7 +14,10 @@ std::string Joined(const QStringList& rows) {
 
 TRows RowsFrom(const QStringList& rows, std::array<std::string, 8>& store) {
     TRows out;
-    for (int i = 0; i < 8; ++i) out[i] = store[i] = rows[i].toStdString();
+    for (int i = 0; i < 8; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        out[k] = store[k] = rows[i].toStdString();
+    }
     return out;
 }
 

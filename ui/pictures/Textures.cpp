@@ -39,7 +39,7 @@ double ValueNoise(double x, double y, uint32_t seed) {
 double Fractal(double x, double y, uint32_t seed, int octaves) {
     double sum = 0, amplitude = 0.5, total = 0;
     for (int i = 0; i < octaves; ++i) {
-        sum += amplitude * ValueNoise(x, y, seed + 977u * i);
+        sum += amplitude * ValueNoise(x, y, seed + 977u * static_cast<uint32_t>(i));
         total += amplitude;
         x *= 2;
         y *= 2;

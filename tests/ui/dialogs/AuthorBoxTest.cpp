@@ -36,7 +36,7 @@ class AuthorBoxTest : public QObject {
             int Top, Pixels;
         } expected[6] = {{24, 16}, {40, 16}, {72, 16}, {96, 16}, {128, 13}, {144, 13}};
         QSet<QString> texts;
-        for (int i = 0; i < 6; ++i) {
+        for (std::size_t i = 0; i < 6; ++i) {
             const QLabel* line = form_->Credits[i];
             QVERIFY(line);
             const QByteArray which = "line " + QByteArray::number(i + 1);
