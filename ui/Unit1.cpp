@@ -58,7 +58,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-TForm1::~TForm1() = default;
+// Screen readers may ask about the squares while the board is torn down; the board's
+// interfaces stop answering before that.
+TForm1::~TForm1() {
+    delete Accessibility;
+}
 
 void TForm1::CreateTemplates() {
     const qreal dpr = qApp->devicePixelRatio();

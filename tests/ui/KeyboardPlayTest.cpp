@@ -141,7 +141,9 @@ class TestKeyboardPlay : public QObject {
             QVERIFY(answer.Seen == &rules);
         }
         QVERIFY(ShowActive(form));
-        QCOMPARE(QApplication::focusWidget(), Board(form));
+        // The window hands the focus back as it becomes active again, which may take a turn
+        // of the event loop.
+        QTRY_COMPARE(QApplication::focusWidget(), Board(form));
         ClickSquare(form, 8, 5);
         QCOMPARE(QApplication::focusWidget(), Board(form));
         Press(form, Qt::Key_Left);
