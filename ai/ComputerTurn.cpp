@@ -6,13 +6,6 @@
 #include "ai/Search.h"
 
 #include <cassert>
-#include <limits>
-
-namespace {
-
-constexpr int32_t NoMoveScore = 30000;
-
-} // namespace
 
 bool ChooseComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
                         TMoveRec& Best, ICandidateObserver* Observer) {
@@ -32,10 +25,7 @@ bool ChoosePlainComputerMove(const TGameModel& Game, TSearchContext& Context, IR
     Context.NodeCount = 0;
     Random.Reseed();
 
-    int32_t BestScore = -NoMoveScore;
-    // Above every depth, so that even a candidate scoring exactly -30000 is taken.
-    int32_t BestEndDepth = std::numeric_limits<int32_t>::max();
-    bool taken = false;
+    TCandidateChoice choice;
 
     TBoard& board = Context.SearchBoard;
     TBoard& layer = Context.SearchLayers[0];
@@ -56,22 +46,12 @@ bool ChoosePlainComputerMove(const TGameModel& Game, TSearchContext& Context, IR
                     board(tx, ty) = cEmpty;
                     board(x, y) = cComputer;
 
-                    // One draw per exact tie, and only then.
-                    const bool replace = R.Score > BestScore ||
-                                         (R.Score == BestScore &&
-                                          (R.EndDepth < BestEndDepth ||
-                                           (R.EndDepth == BestEndDepth && Random.Draw() == 1)));
                     const TMoveRec move{x, tx, y, ty};
-                    if (replace) {
-                        BestScore = R.Score;
-                        BestEndDepth = R.EndDepth;
-                        Best = move;
-                        taken = true;
-                    }
+                    const bool replace = choice.Offer(move, R, Random, Best);
                     if (Observer) Observer->Candidate(move, R, replace, true);
                 }
             }
         }
     }
-    return taken;
+    return choice.Taken;
 }

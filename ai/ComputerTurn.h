@@ -5,6 +5,9 @@
 #include "ai/SearchContext.h"
 #include "game/GameModel.h"
 
+#include <cstdint>
+#include <limits>
+
 // Source of the tie-break draws. Reseed runs once at the start of every turn.
 class IRandomDraw {
   public:
@@ -20,6 +23,31 @@ class ICandidateObserver {
   public:
     virtual ~ICandidateObserver() = default;
     virtual void Candidate(const TMoveRec& move, TSearchResult result, bool taken, bool exact) = 0;
+};
+
+// The best candidate so far, and the rule that replaces it: a higher score, or the same score
+// with a line that ends sooner, or the same score and end depth and a draw of 1. One draw per
+// exact tie, and only then, so every turn consumes the draws the same way.
+struct TCandidateChoice {
+    int32_t BestScore = -30000;
+    // Above every depth, so that even a candidate scoring exactly -30000 is taken.
+    int32_t BestEndDepth = std::numeric_limits<int32_t>::max();
+    bool Taken = false;
+
+    // True when the candidate with result R becomes the choice; Best is then set to move.
+    bool Offer(const TMoveRec& move, TSearchResult R, IRandomDraw& Random, TMoveRec& Best) {
+        const bool replace =
+            R.Score > BestScore ||
+            (R.Score == BestScore &&
+             (R.EndDepth < BestEndDepth || (R.EndDepth == BestEndDepth && Random.Draw() == 1)));
+        if (replace) {
+            BestScore = R.Score;
+            BestEndDepth = R.EndDepth;
+            Best = move;
+            Taken = true;
+        }
+        return replace;
+    }
 };
 
 // Scores every legal move of the computer on Game.Board with the three-ply search and

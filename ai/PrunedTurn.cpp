@@ -339,10 +339,7 @@ bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, I
     for (uint64_t b = jumps.Occupied; b; b &= b - 1)
         turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), jumps);
 
-    int32_t BestScore = -NoMoveScore;
-    // Above every depth, so that even a candidate scoring exactly -30000 is taken.
-    int32_t BestEndDepth = std::numeric_limits<int32_t>::max();
-    bool taken = false;
+    TCandidateChoice choice;
     // Candidates in the plain turn's order: columns outer, rows inner, for pieces and
     // destinations alike.
     for (int x = 1; x <= 8; ++x) {
@@ -354,27 +351,17 @@ bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, I
                 for (int ty = 1; ty <= 8; ++ty) {
                     const int to = RowBit(tx, ty);
                     if (!(destinations & Bit(to))) continue;
-                    const TSearchResult R =
-                        HumanNode(turn, AfterComputerMove(leaves, root, from, to), BestScore);
+                    const TSearchResult R = HumanNode(
+                        turn, AfterComputerMove(leaves, root, from, to), choice.BestScore);
                     // Then R only says that the candidate loses.
                     const bool exact = !turn.BelowAlpha;
-                    // One draw per exact tie, and only then.
-                    const bool replace = R.Score > BestScore ||
-                                         (R.Score == BestScore &&
-                                          (R.EndDepth < BestEndDepth ||
-                                           (R.EndDepth == BestEndDepth && Random.Draw() == 1)));
                     const TMoveRec move{x, tx, y, ty};
-                    if (replace) {
-                        BestScore = R.Score;
-                        BestEndDepth = R.EndDepth;
-                        Best = move;
-                        taken = true;
-                    }
+                    const bool replace = choice.Offer(move, R, Random, Best);
                     if (Observer) Observer->Candidate(move, R, replace, exact);
                 }
             }
         }
     }
     Context.NodeCount = turn.Nodes;
-    return taken;
+    return choice.Taken;
 }
