@@ -83,14 +83,12 @@ int main(int argc, char** argv) {
     auto context = std::make_unique<TSearchContext>();
     TWeighingPlayer computer;
     TMoveRec moves[64 * 19];
-    TGameModel g;
-    TPlayFlow flow(g);
+    TPlayFlow flow;
+    const TGameModel& g = flow.Game();
     for (int game = 0; game < games; ++game) {
         std::mt19937 random(static_cast<uint32_t>(game));
-        g.Arrangement = game % 2 ? arTriangle : arSquare;
-        g.FirstMover = game % 4 < 2 ? fmComputer : fmHuman;
-        g.Level = lvNormal;
-        flow.NewGame();
+        flow.NewGame(
+            {game % 2 ? arTriangle : arSquare, game % 4 < 2 ? fmComputer : fmHuman, lvNormal});
         for (int ply = 0; ply < plies && CheckGameEnd(g.Board, g.GoalMap) == geNone; ++ply) {
             const bool computerMoves = g.GameState == gsComputerTurn;
             const int n = MovesOf(g.Board, computerMoves ? cComputer : cHuman, *context, moves);

@@ -1,11 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source outside tests/ includes a POSIX header (<unistd.h>, <fcntl.h>, <sys/...>):
 # files are reached through Qt, so the program builds on any desktop Qt runs on.
-file(GLOB_RECURSE sources
-    ${ROOT}/game/*.h ${ROOT}/game/*.cpp ${ROOT}/ai/*.h ${ROOT}/ai/*.cpp
-    ${ROOT}/storage/*.h ${ROOT}/storage/*.cpp ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp
-    ${ROOT}/fuzz/*.h ${ROOT}/fuzz/*.cpp ${ROOT}/bench/*.h ${ROOT}/bench/*.cpp
-    ${ROOT}/packaging/*.h ${ROOT}/packaging/*.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/SourcesOutsideTests.cmake)
 set(offenders "")
 foreach(f IN LISTS sources)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<(unistd\\.h|fcntl\\.h|sys/)")

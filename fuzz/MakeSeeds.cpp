@@ -51,7 +51,7 @@ bool PlayToHumanTurn(TPlayFlow& flow, IComputerPlayer& computer) {
 // The record the save command writes, on the human's turn only.
 void Save(const TPlayFlow& flow, const fs::path& file) {
     if (!flow.HumansTurn()) Fail("a save outside the human's turn: " + file.string());
-    const TSavedGameBytes bytes = EncodeSavedGame(SavedGameOf(flow.Game()));
+    const TSavedGameBytes bytes = EncodeSavedGame(RecordOf(flow.Game()));
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!out.flush()) Fail("cannot write " + file.string());
@@ -69,10 +69,9 @@ void WriteSavedGames(const fs::path& dir) {
         TSeededDraw draw(100 + static_cast<uint32_t>(setting));
         TSeededHuman human(THumanStyle::Mixed, 200 + static_cast<uint32_t>(setting));
         TComputerPlayer computer(draw);
-        TGameModel game;
-        TPlayFlow flow(game);
-        game.Arrangement = arrangement, game.FirstMover = firstMover, game.Level = level;
-        flow.NewGame();
+        TPlayFlow flow;
+        const TGameModel& game = flow.Game();
+        flow.NewGame({arrangement, firstMover, level});
         const std::string stem = std::string(arrangement == arSquare ? "square" : "triangle") +
                                  (firstMover == fmHuman ? "-human" : "-computer") +
                                  (level == lvNormal ? "-normal-" : "-easy-");

@@ -78,6 +78,14 @@ inline constexpr int32_t lvNormal = 1;
 inline constexpr int32_t fmHuman = 0;
 inline constexpr int32_t fmComputer = 1;
 
+// What the settings window chooses and a new game starts with.
+struct TGameSettings {
+    int32_t Arrangement = arTriangle;
+    int32_t FirstMover = fmHuman;
+    int32_t Level = lvNormal;
+    bool operator==(const TGameSettings&) const = default;
+};
+
 inline constexpr int32_t MaxMoveCount = 999;
 
 // The rule tests look two cells beyond a piece: only the border's 9 keeps them in the array,

@@ -82,15 +82,34 @@ void TPlayFlow::ShowAll(TPlayReport& Report) {
         }
 }
 
+TGameSettings TPlayFlow::Settings() const {
+    return {Game_.Arrangement, Game_.FirstMover, Game_.Level};
+}
+
+// A piece picked and not yet moved loses its pick when the whole board is shown afresh.
+void TPlayFlow::DropPick(TPlayReport& Report) const {
+    if (Game_.GameState == gsHumanTarget)
+        Report.Tell(TPlayEvent::Dropped(Game_.CurrentMove.FromX, Game_.CurrentMove.FromY));
+}
+
 TPlayReport TPlayFlow::Finish(TPlayReport Report) {
     Screen_.Take(Report);
     return Report;
 }
 
 TPlayReport TPlayFlow::NewGame() {
+    return NewGame(Settings());
+}
+
+TPlayReport TPlayFlow::NewGame(const TGameSettings& Settings) {
     TPlayReport r;
+    DropPick(r);
     const TGameState before = Game_.GameState;
+    Game_.Arrangement = Settings.Arrangement;
+    Game_.FirstMover = Settings.FirstMover;
+    Game_.Level = Settings.Level;
     ::NewGame(Game_);
+    r.Tell(TPlayEvent::Started(Settings));
     r.Result = TGameResult::None;
     r.UndoAvailable = false;
     r.SaveAvailable = true;
@@ -115,14 +134,17 @@ TPlayReport TPlayFlow::Click(int x, int y) {
         if (Game_.Board(x, y) != cHuman) return r;
         move.FromX = x, move.FromY = y;
         Show(r, x, y, TSquarePicture::HumanPicked);
+        r.Tell(TPlayEvent::Picked(x, y));
         Game_.GameState = gsHumanTarget;
         return Finish(r);
     }
     switch (Game_.Board(x, y)) {
     case cHuman: // another piece
         Show(r, move.FromX, move.FromY, TSquarePicture::HumanPiece);
+        r.Tell(TPlayEvent::Dropped(move.FromX, move.FromY));
         move.FromX = x, move.FromY = y;
         Show(r, x, y, TSquarePicture::HumanPicked);
+        r.Tell(TPlayEvent::Picked(x, y));
         break;
     case cEmpty:
         // A square that the piece cannot reach stays stored as the destination and is ignored.
@@ -173,6 +195,7 @@ TPlayReport TPlayFlow::ComputerTurn(IComputerPlayer& Computer) {
     Game_.LastHumanMove.FromX = 0;
     r.UndoAvailable = false;
     Game_.GameState = gsHumanPick;
+    r.Tell(TPlayEvent::Passed());
     return Finish(r);
 }
 
@@ -206,6 +229,7 @@ void TPlayFlow::CompleteMove(TPlayReport& Report, int ToX, int ToY) {
     CountMove(Game_, humanMoved);
     Game_.Board(Game_.CurrentMove.FromX, Game_.CurrentMove.FromY) = cEmpty;
     Game_.Board(Game_.CurrentMove.ToX, Game_.CurrentMove.ToY) = humanMoved ? cHuman : cComputer;
+    Report.Tell(TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, Game_.CurrentMove));
     // The display stops before the end test, so nothing ticks while a record is asked.
     Report.Clock = TClockRun{TClock::Stopped, 0};
 
@@ -239,6 +263,7 @@ void TPlayFlow::EndWith(TPlayReport& Report, TGameResult Result) {
     Report.UndoAvailable = false;
     Report.Result = Result;
     Report.AskRecordName = Result == TGameResult::HumanWon && Game_.Level == lvNormal;
+    Report.Tell(TPlayEvent::Ended(Result));
 }
 
 // The writes run in this order so that a reply which landed on the square the human left
@@ -254,6 +279,8 @@ TPlayReport TPlayFlow::Undo() {
     TBoard& board = Game_.Board;
     if (Game_.GameState == gsHumanTarget)
         Show(r, Game_.CurrentMove.FromX, Game_.CurrentMove.FromY, TSquarePicture::HumanPiece);
+    DropPick(r);
+    r.Tell(TPlayEvent::TakenBack(human, computer));
     Show(r, human.ToX, human.ToY, TSquarePicture::Empty);
     Show(r, computer.ToX, computer.ToY, TSquarePicture::Empty);
     board(computer.ToX, computer.ToY) = cEmpty;
@@ -273,8 +300,19 @@ TPlayReport TPlayFlow::Undo() {
 // The selection of a picked piece is dropped with the repaint. Both records present means no
 // undo or new game since the last pair, so undo was on when the game was saved; a checked
 // record makes it safe to offer again.
-TPlayReport TPlayFlow::ResumeAfterLoad() {
+TPlayReport TPlayFlow::Resume(const TGameRecord& Saved) {
+    assert(IsSoundBoard(Saved.Board) && IsSoundBoard(Saved.GoalMap));
     TPlayReport r;
+    DropPick(r);
+    Game_.Board = Saved.Board;
+    Game_.GoalMap = Saved.GoalMap;
+    Game_.LastComputerMove = Saved.LastComputerMove;
+    Game_.LastHumanMove = Saved.LastHumanMove;
+    Game_.MoveCount = Saved.MoveCount;
+    Game_.FirstMover = Saved.FirstMover;
+    Game_.Level = Saved.Level;
+    Game_.Arrangement = Saved.Arrangement;
+    r.Tell(TPlayEvent::Resumed(Settings()));
     r.Result = TGameResult::None;
     r.UndoAvailable = Game_.LastHumanMove.FromX != 0 && Game_.LastComputerMove.FromX != 0;
     r.SaveAvailable = true;

@@ -2,10 +2,12 @@
 #pragma once
 // The play flow: the human's clicks, the computer's turn, the move display with the hand-over
 // between the sides and the end of the game, undo, a new game and the resume after a load.
-// Each step changes the game and reports what the window must show; a step that does not
-// apply in the current state changes nothing and reports nothing.
+// Each step changes the game and reports what the window must show and what happened; a step
+// that does not apply in the current state changes nothing and reports nothing. The flow owns
+// the one game and lends it out read-only: every change of the game goes through a step.
 
 #include "game/GameModel.h"
+#include "game/GameRecord.h"
 #include "game/PlayReport.h"
 
 // The computer's choice of its move; the computer player implements it.
@@ -16,6 +18,7 @@ class IComputerPlayer {
     virtual bool ChooseMove(const TGameModel& Game, TMoveRec& Move) = 0;
 };
 
+// The clocks the flow orders; the window's timers take these and no copies.
 inline constexpr int ComputerTurnInterval = 50; // ms until the computer's turn starts
 inline constexpr int HumanFirstTick = 50;       // ms from the destination click to the first square
 inline constexpr int ComputerFirstTick = 400;   // ms from the computer's choice to the first square
@@ -23,12 +26,12 @@ inline constexpr int TickInterval = 400;        // ms between the squares of a m
 
 class TPlayFlow {
   public:
-    explicit TPlayFlow(TGameModel& Game) : Game_(Game) {}
+    TPlayFlow() = default;
     TPlayFlow(const TPlayFlow&) = delete;
     TPlayFlow& operator=(const TPlayFlow&) = delete;
 
-    TGameModel& Game() { return Game_; }
     const TGameModel& Game() const { return Game_; }
+    TGameSettings Settings() const;
     // What the window shows, as the reports so far have set it.
     const TScreen& Screen() const { return Screen_; }
 
@@ -36,7 +39,9 @@ class TPlayFlow {
     bool BetweenMoves() const;
     bool HumansTurn() const;
 
-    // A fresh game of the game's settings; the commands call it only between moves.
+    // A fresh game of the given settings, or of the game's own; the commands call it only
+    // between moves.
+    TPlayReport NewGame(const TGameSettings& Settings);
     TPlayReport NewGame();
     // A click on square (x, y): pick a piece, pick another, or choose where it goes.
     TPlayReport Click(int x, int y);
@@ -46,8 +51,8 @@ class TPlayFlow {
     TPlayReport Tick();
     // Takes back the human's last move and the computer's reply.
     TPlayReport Undo();
-    // The game now holds a loaded record: show it and give the human the move.
-    TPlayReport ResumeAfterLoad();
+    // Takes a saved game that passed the load check, shows it and gives the human the move.
+    TPlayReport Resume(const TGameRecord& Saved);
 
   private:
     void Show(TPlayReport& Report, int x, int y, TSquarePicture Picture);
@@ -55,8 +60,13 @@ class TPlayFlow {
     void StartMove(TPlayReport& Report, int32_t Side, int FirstTick);
     void CompleteMove(TPlayReport& Report, int ToX, int ToY);
     void EndWith(TPlayReport& Report, TGameResult Result);
+    void DropPick(TPlayReport& Report) const;
     TPlayReport Finish(TPlayReport Report);
 
-    TGameModel& Game_;
+    // Tests set up positions through it (tests/support/FlowAccess.h); a CTest check keeps it
+    // out of everything but tests/.
+    friend struct TPlayFlowTestAccess;
+
+    TGameModel Game_;
     TScreen Screen_;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a step of play tells the window to show, in the game's own words. The window maps
-// each word to its own pictures, menu items and timers.
+// What a step of play tells the window to show and what happened, in the game's own words.
+// The window maps each word to its own pictures, menu items and timers; the screen reader
+// speaks the events.
+
+#include "game/Board.h"
 
 #include <array>
 #include <cassert>
@@ -30,18 +33,98 @@ struct TClockRun {
     bool operator==(const TClockRun&) const = default;
 };
 
+// What happened in a step, in the order it happened. Each kind fills only its own fields:
+//   PiecePicked        X, Y   the human's piece there is picked
+//   PieceDropped       X, Y   a pick given up: another piece picked, or the pick lost to an
+//                             undo, a new game or a load
+//   MoveShown          Side, Move   a move shown to its end and made on the board
+//   ComputerPassed            the computer had no move; the human moves again
+//   PairTakenBack      Move, Reply  the human's last move and the computer's reply taken back
+//   GameEnded          Result
+//   NewGameStarted     Settings
+//   LoadedGameResumed  Settings     a loaded game, the human to move
+// A move that starts has no event of its own: the pick becomes the moving piece, and the move
+// is told once it is shown to its end.
+enum class TPlayEventKind : uint8_t {
+    PiecePicked,
+    PieceDropped,
+    MoveShown,
+    ComputerPassed,
+    PairTakenBack,
+    GameEnded,
+    NewGameStarted,
+    LoadedGameResumed,
+};
+
+enum class TSide : uint8_t { Computer, Human };
+
+struct TPlayEvent {
+    TPlayEventKind Kind = TPlayEventKind::PiecePicked;
+    int8_t X = 0, Y = 0;
+    TSide Side = TSide::Human;
+    TMoveRec Move;
+    TMoveRec Reply;
+    TGameResult Result = TGameResult::None;
+    TGameSettings Settings;
+    bool operator==(const TPlayEvent&) const = default;
+
+    static TPlayEvent Picked(int x, int y) { return OnSquare(TPlayEventKind::PiecePicked, x, y); }
+    static TPlayEvent Dropped(int x, int y) { return OnSquare(TPlayEventKind::PieceDropped, x, y); }
+    static TPlayEvent Shown(TSide side, TMoveRec move) {
+        TPlayEvent e = Of(TPlayEventKind::MoveShown);
+        e.Side = side, e.Move = move;
+        return e;
+    }
+    static TPlayEvent Passed() { return Of(TPlayEventKind::ComputerPassed); }
+    static TPlayEvent TakenBack(TMoveRec human, TMoveRec reply) {
+        TPlayEvent e = Of(TPlayEventKind::PairTakenBack);
+        e.Move = human, e.Reply = reply;
+        return e;
+    }
+    static TPlayEvent Ended(TGameResult result) {
+        TPlayEvent e = Of(TPlayEventKind::GameEnded);
+        e.Result = result;
+        return e;
+    }
+    static TPlayEvent Started(TGameSettings settings) {
+        TPlayEvent e = Of(TPlayEventKind::NewGameStarted);
+        e.Settings = settings;
+        return e;
+    }
+    static TPlayEvent Resumed(TGameSettings settings) {
+        TPlayEvent e = Of(TPlayEventKind::LoadedGameResumed);
+        e.Settings = settings;
+        return e;
+    }
+
+  private:
+    static TPlayEvent Of(TPlayEventKind kind) {
+        TPlayEvent e;
+        e.Kind = kind;
+        return e;
+    }
+    static TPlayEvent OnSquare(TPlayEventKind kind, int x, int y) {
+        assert(x >= 1 && x <= 8 && y >= 1 && y <= 8);
+        TPlayEvent e = Of(kind);
+        e.X = static_cast<int8_t>(x), e.Y = static_cast<int8_t>(y);
+        return e;
+    }
+};
+
 struct TSquareChange {
     int8_t X = 0, Y = 0;
     TSquarePicture Picture = TSquarePicture::Empty;
     bool operator==(const TSquareChange&) const = default;
 };
 
-// Everything one step changed on the screen. Squares are listed in the order they were
-// shown; a field left empty stays as it was. The record name comes last, once the clocks
-// have stopped: asking it opens modal windows.
+// Everything one step changed on the screen, and what happened. Squares and events are
+// listed in the order they were shown or happened; a field left empty stays as it was. The
+// record name comes last, once the clocks have stopped: asking it opens modal windows.
 struct TPlayReport {
     std::array<TSquareChange, 64> Squares{};
     int SquareCount = 0;
+    std::array<TPlayEvent, 4> Events{}; // a step has two at most
+    int EventCount = 0;
     std::optional<TGameResult> Result;
     std::optional<bool> UndoAvailable;
     std::optional<bool> SaveAvailable;
@@ -53,9 +136,13 @@ struct TPlayReport {
         Squares[static_cast<std::size_t>(SquareCount++)] = {static_cast<int8_t>(x),
                                                             static_cast<int8_t>(y), picture};
     }
+    void Tell(const TPlayEvent& event) {
+        assert(EventCount < int(Events.size()));
+        Events[static_cast<std::size_t>(EventCount++)] = event;
+    }
     bool Empty() const {
-        return SquareCount == 0 && !Result && !UndoAvailable && !SaveAvailable && !Clock &&
-               !AskRecordName;
+        return SquareCount == 0 && EventCount == 0 && !Result && !UndoAvailable && !SaveAvailable &&
+               !Clock && !AskRecordName;
     }
 };
 

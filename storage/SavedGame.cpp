@@ -93,27 +93,3 @@ TSavedGame DecodeSavedGame(const TSavedGameBytes& Bytes) {
     assert(r.Pos() == SavedGameSize);
     return s;
 }
-
-TSavedGame SavedGameOf(const TGameModel& Game) {
-    TSavedGame s;
-    s.Board = Game.Board;
-    s.GoalMap = Game.GoalMap;
-    s.LastComputerMove = Game.LastComputerMove;
-    s.LastHumanMove = Game.LastHumanMove;
-    s.MoveCount = Game.MoveCount;
-    s.FirstMover = Game.FirstMover;
-    s.Level = Game.Level;
-    s.Arrangement = Game.Arrangement;
-    return s;
-}
-
-void CopySavedGameInto(const TSavedGame& Saved, TGameModel& Game) {
-    Game.Board = Saved.Board;
-    Game.GoalMap = Saved.GoalMap;
-    Game.LastComputerMove = Saved.LastComputerMove;
-    Game.LastHumanMove = Saved.LastHumanMove;
-    Game.MoveCount = Saved.MoveCount;
-    Game.FirstMover = Saved.FirstMover;
-    Game.Level = Saved.Level;
-    Game.Arrangement = Saved.Arrangement;
-}

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a load makes of a saved game's bytes. The window reads and writes the file; nothing
-// here touches a file or the game: the window takes a loaded record into the game only when
-// the load says Loaded.
+// here touches a file or the game: the window hands a loaded record to the play flow only
+// when the load says Loaded.
 
 #include "storage/SavedGame.h"
 

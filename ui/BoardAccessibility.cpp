@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QHash>
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -25,6 +26,59 @@ void Send(QObject* object, QAccessible::Event type) {
     QAccessible::updateAccessibility(&event);
 }
 
+TSquareContent ContentOf(TSquarePicture picture) {
+    switch (picture) {
+    case TSquarePicture::Empty:
+        break;
+    case TSquarePicture::HumanPiece:
+        return TSquareContent::Human;
+    case TSquarePicture::HumanPicked:
+        return TSquareContent::Picked;
+    case TSquarePicture::ComputerPiece:
+    case TSquarePicture::ComputerMoving: // on its way, still the computer's piece
+        return TSquareContent::Computer;
+    }
+    return TSquareContent::Empty;
+}
+
+QString ResultText(TGameResult result) {
+    switch (result) {
+    case TGameResult::HumanWon:
+        return QStringLiteral("Игра окончена. Вы выиграли!");
+    case TGameResult::ComputerWon:
+        return QStringLiteral("Игра окончена. Выиграл компьютер.");
+    case TGameResult::Draw:
+        return QStringLiteral("Игра окончена. Ничья.");
+    case TGameResult::None:
+        break;
+    }
+    assert(false && "a game ends with a result");
+    return {};
+}
+
+// What the reader says of an event; nothing for the ones the board itself shows.
+QString EventText(const TPlayEvent& e) {
+    switch (e.Kind) {
+    case TPlayEventKind::PiecePicked:
+        return QStringLiteral("Выбрана фишка ") + SquareName(e.X, e.Y);
+    case TPlayEventKind::MoveShown:
+        return (e.Side == TSide::Human ? QStringLiteral("Вы: ") : QStringLiteral("Компьютер: ")) +
+               MoveText(e.Move);
+    case TPlayEventKind::ComputerPassed:
+        return QStringLiteral("Компьютеру некуда ходить: ваш ход.");
+    case TPlayEventKind::PairTakenBack:
+        return QStringLiteral("Ходы взяты назад: ваш %1, компьютера %2.")
+            .arg(MoveText(e.Move), MoveText(e.Reply));
+    case TPlayEventKind::GameEnded:
+        return ResultText(e.Result);
+    case TPlayEventKind::PieceDropped:
+    case TPlayEventKind::NewGameStarted:
+    case TPlayEventKind::LoadedGameResumed:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString SquareName(int x, int y) {
@@ -36,19 +90,24 @@ QString MoveText(const TMoveRec& move) {
     return SquareName(move.FromX, move.FromY) + u'–' + SquareName(move.ToX, move.ToY);
 }
 
+// A reader that keeps names hears of the new text before it is shown.
 void TAnnouncer::Announce(const QString& text) {
     text_ = text;
+    Send(this, QAccessible::NameChanged);
     Send(this, QAccessible::ObjectShow);
     Send(this, QAccessible::Alert);
 }
 
 TBoardAccessibility::TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard)
     : QObject(&form), form_(form), keyboard_(keyboard),
-      board_(form.PieceImage(1, 1)->parentWidget()), announcer_(new TAnnouncer(&form)) {
+      board_(form.PieceImage(1, 1)->parentWidget()), told_(form.Flow.Screen()) {
     // Known before anyone asks for the board's interface, which Qt then keeps.
     Boards().insert(board_, this);
     InstallBoardInterfaces();
-    announcer_->setObjectName(QStringLiteral("Announcer"));
+    for (TAnnouncer*& announcer : announcers_) {
+        announcer = new TAnnouncer(&form);
+        announcer->setObjectName(QStringLiteral("Announcer"));
+    }
     board_->setAccessibleName(QStringLiteral("Доска"));
     board_->setAccessibleDescription(
         QStringLiteral("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
@@ -71,13 +130,12 @@ bool TBoardAccessibility::IsSquare(const QObject* object) const {
     return IsPlayingSquare(x, y) && form_.PieceImage(x, y) == image;
 }
 
+bool TBoardAccessibility::IsAnnouncer(const QObject* object) const {
+    return std::find(announcers_.begin(), announcers_.end(), object) != announcers_.end();
+}
+
 TSquareContent TBoardAccessibility::Content(int x, int y) const {
-    const QImage& shown = form_.PieceImage(x, y)->Picture();
-    if (shown == form_.Image8->Picture()) return TSquareContent::Human;
-    if (shown == form_.Image9->Picture()) return TSquareContent::Picked;
-    if (shown == form_.Image5->Picture() || shown == form_.Image4->Picture())
-        return TSquareContent::Computer;
-    return TSquareContent::Empty;
+    return ContentOf(form_.Flow.Screen().At(x, y));
 }
 
 QString TBoardAccessibility::SquareText(int x, int y) const {
@@ -103,55 +161,40 @@ bool TBoardAccessibility::Framed(int x, int y) const {
     return keyboard_.FrameShown() && keyboard_.Square() == QPoint(x, y);
 }
 
-// A click reports a piece as picked only when it picks one.
-void TBoardAccessibility::AfterClick(const TPlayReport& report) {
+// The squares first, in the order they changed, then the words.
+void TBoardAccessibility::Tell(const TPlayReport& report) {
     for (int i = 0; i < report.SquareCount; ++i) {
         const TSquareChange& c = report.Squares[static_cast<std::size_t>(i)];
-        if (c.Picture == TSquarePicture::HumanPicked)
-            announcer_->Announce(QStringLiteral("Выбрана фишка ") + SquareName(c.X, c.Y));
+        SquareChanged(c.X, c.Y);
+    }
+    for (int i = 0; i < report.EventCount; ++i) {
+        const QString text = EventText(report.Events[static_cast<std::size_t>(i)]);
+        if (!text.isEmpty()) Announce(text);
     }
 }
 
-void TBoardAccessibility::AfterComputerTurn(const TPlayReport& report) {
-    if (report.Empty()) return;
-    if (AnnounceResult(report)) return;
-    if (form_.Game.GameState == gsHumanPick)
-        announcer_->Announce(QStringLiteral("Компьютеру некуда ходить: ваш ход."));
+// A reader that keeps the squares' names hears when one changes, and when the picked piece
+// comes or goes.
+void TBoardAccessibility::SquareChanged(int x, int y) {
+    const auto index = static_cast<std::size_t>((x - 1) * 8 + (y - 1));
+    const TSquarePicture now = form_.Flow.Screen().At(x, y);
+    const TSquareContent before = ContentOf(told_.Squares[index]), after = ContentOf(now);
+    told_.Squares[index] = now;
+    if (before == after) return;
+    QObject* square = form_.PieceImage(x, y);
+    Send(square, QAccessible::NameChanged);
+    if ((before == TSquareContent::Picked) == (after == TSquareContent::Picked)) return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent state(square, changed);
+    QAccessible::updateAccessibility(&state);
+    Send(square, after == TSquareContent::Picked ? QAccessible::SelectionAdd
+                                                 : QAccessible::SelectionRemove);
 }
 
-// The move is shown to its end once the display stops.
-void TBoardAccessibility::AfterTick(const TPlayReport& report) {
-    if (report.Empty() || !report.Clock || report.Clock->Which == TClock::MoveDisplay) return;
-    const TGameModel& game = form_.Game;
-    announcer_->Announce(
-        (game.AnimSide == cHuman ? QStringLiteral("Вы: ") : QStringLiteral("Компьютер: ")) +
-        MoveText(game.CurrentMove));
-    AnnounceResult(report);
-}
-
-void TBoardAccessibility::AfterUndo(const TPlayReport& report, const TMoveRec& human,
-                                    const TMoveRec& computer) {
-    if (report.Empty()) return;
-    announcer_->Announce(QStringLiteral("Ходы взяты назад: ваш %1, компьютера %2.")
-                             .arg(MoveText(human), MoveText(computer)));
-}
-
-bool TBoardAccessibility::AnnounceResult(const TPlayReport& report) {
-    if (!report.Result) return false;
-    switch (*report.Result) {
-    case TGameResult::HumanWon:
-        announcer_->Announce(QStringLiteral("Игра окончена. Вы выиграли!"));
-        return true;
-    case TGameResult::ComputerWon:
-        announcer_->Announce(QStringLiteral("Игра окончена. Выиграл компьютер."));
-        return true;
-    case TGameResult::Draw:
-        announcer_->Announce(QStringLiteral("Игра окончена. Ничья."));
-        return true;
-    case TGameResult::None:
-        break;
-    }
-    return false;
+void TBoardAccessibility::Announce(const QString& text) {
+    announcers_[next_]->Announce(text);
+    next_ = (next_ + 1) % announcers_.size();
 }
 
 // The reader follows the frame as if it were the focus, and goes back to the board when a

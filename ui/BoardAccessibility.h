@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Screen readers: the board and its squares by name and state, and the game's events spoken
-// as they happen.
+// Screen readers: the board and its squares by name and state, as the play flow's screen
+// shows them, and the events of its reports spoken as they happen.
 
 #include "game/Board.h"
 #include "game/PlayReport.h"
 
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 class QWidget;
 class TBoardKeyboard;
@@ -21,8 +23,8 @@ QString MoveText(const TMoveRec& move);
 // What a square shows.
 enum class TSquareContent { Empty, Human, Computer, Picked };
 
-// Where the announcements come from. A screen reader speaks a notification as it appears
-// (Orca) or an alert (the Windows readers); the text is the notification's name.
+// One announcement. A screen reader speaks a notification as it appears (Orca) or an alert
+// (the Windows readers); the text is the notification's name, which the reader fetches later.
 class TAnnouncer : public QObject {
     Q_OBJECT
   public:
@@ -40,15 +42,14 @@ class TBoardAccessibility : public QObject {
     TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard);
     ~TBoardAccessibility() override;
 
-    // The events of the game, spoken as they happen: called with each step's report before
-    // it is painted, so that the words come before any window the step opens.
-    void AfterClick(const TPlayReport& report);        // a piece picked
-    void AfterComputerTurn(const TPlayReport& report); // a pass, or the end of the game
-    void AfterTick(const TPlayReport& report);         // a move shown to its end, the result
-    // With the two records as they were before the undo.
-    void AfterUndo(const TPlayReport& report, const TMoveRec& human, const TMoveRec& computer);
+    // Tells the reader what a step changed and what happened: called with each step's report
+    // before it is painted, so that the words come before any window the step opens.
+    void Tell(const TPlayReport& report);
 
-    TAnnouncer* Announcer() const { return announcer_; }
+    // Each announcement goes to the next announcer in turn, so that the reader still finds
+    // every text of a step, and of the steps right after it, when it comes to fetch it.
+    static constexpr std::size_t AnnouncerCount = 8;
+    bool IsAnnouncer(const QObject* object) const;
 
     // For the accessible interfaces of the board and its squares.
     static TBoardAccessibility* OfBoard(const QObject* board);
@@ -61,10 +62,13 @@ class TBoardAccessibility : public QObject {
 
   private:
     void FrameChanged();
-    bool AnnounceResult(const TPlayReport& report);
+    void SquareChanged(int x, int y);
+    void Announce(const QString& text);
 
     TForm1& form_;
     TBoardKeyboard& keyboard_;
     QWidget* board_;
-    TAnnouncer* announcer_;
+    std::array<TAnnouncer*, AnnouncerCount> announcers_{};
+    std::size_t next_ = 0;
+    TScreen told_; // the squares as the reader was last told them
 };

@@ -39,7 +39,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(ClientArea);
 
     Timer1 = new TTimer(this);
-    Timer1->SetInterval(50);
+    Timer1->SetInterval(ComputerTurnInterval);
     connect(Timer1, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer1Timer(); }); });
     Timer2 = new TTimer(this);
     Timer2->SetInterval(300);
@@ -139,12 +139,8 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::FormCreate() {
-    Game.SearchDepth = 3;
     CreateBoardView();
-    Game.Level = lvNormal;
-    Game.FirstMover = fmHuman;
-    Game.Arrangement = arTriangle;
-    Timer1->SetInterval(50);
+    Timer1->SetInterval(ComputerTurnInterval);
 
     ResultImage = new TImage(ClientArea);
     ResultImage->setObjectName(QStringLiteral("ResultImage"));
@@ -154,7 +150,7 @@ void TForm1::FormCreate() {
     ResultImage->SetStretch(false);
     ResultImage->SetAutoSize(true);
 
-    Paint(Flow.NewGame());
+    Paint(Flow.NewGame(TGameSettings{arTriangle, fmHuman, lvNormal}));
 }
 
 // Children created later lie above earlier ones: each piece image over its tile.

@@ -42,8 +42,9 @@ class TForm1 : public QMainWindow {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    TGameModel Game;
-    TPlayFlow Flow{Game};
+    TPlayFlow Flow;
+    // The game in progress, read only: every change of it goes through the flow.
+    const TGameModel& Game = Flow.Game();
 
     // The board view, index (x - 1) * 8 + (y - 1); ResultImage lies above them all.
     std::array<TImage*, 64> BackImages{};
@@ -120,8 +121,8 @@ class TForm1 : public QMainWindow {
     void N12Click(); // undo
     void N14Click(); // best games
 
-    // Shows what a step of play reports: pictures, face, menu items, timers, and last the
-    // record dialog.
+    // Shows what a step of play reports: tells the screen reader, then pictures, face, menu
+    // items, timers, and last the record dialog.
     void Paint(const TPlayReport& Report);
 
     TImage* Template(TSquarePicture picture) const; // Image4, Image5, Image6, Image8, Image9

@@ -37,8 +37,7 @@ void TForm1::N4Click() {
             LoadWarningText(BareFileName(path).toStdString(), loaded.Reason)));
         return;
     case TLoadOutcome::Loaded:
-        CopySavedGameInto(loaded.Game, Game);
-        Paint(Flow.ResumeAfterLoad());
+        Paint(Flow.Resume(loaded.Game));
         return;
     }
 }
@@ -49,7 +48,7 @@ void TForm1::N4Click() {
 void TForm1::N5Click() {
     if (!Flow.HumansTurn()) return;
     if (!SaveDialog1.Execute()) return;
-    ReplaceFile(SaveDialog1.FileName, EncodeSavedGame(SavedGameOf(Game)));
+    ReplaceFile(SaveDialog1.FileName, EncodeSavedGame(RecordOf(Game)));
 }
 
 // OK starts a new game with the chosen settings, even unchanged ones; any other way out
@@ -60,10 +59,8 @@ void TForm1::N9Click() {
     TForm2& form2 = *Forms.Form2;
     form2.SetGame(&Game);
     if (ShowModal(form2) != mrOk) return;
-    Game.Arrangement = form2.RadioGroup1->ItemIndex();
-    Game.FirstMover = form2.RadioGroup2->ItemIndex();
-    Game.Level = form2.RadioGroup3->ItemIndex();
-    Paint(Flow.NewGame());
+    Paint(Flow.NewGame(TGameSettings{form2.RadioGroup1->ItemIndex(), form2.RadioGroup2->ItemIndex(),
+                                     form2.RadioGroup3->ItemIndex()}));
 }
 
 void TForm1::N8Click() {

@@ -16,31 +16,25 @@ void TForm1::clickris(TImage* Sender) {
     assert(Sender);
     const int Tag = Sender->Tag;
     const int x = Tag / 10;
-    const TPlayReport Report = Flow.Click(x, Tag - 10 * x);
-    Accessibility->AfterClick(Report);
-    Paint(Report);
+    Paint(Flow.Click(x, Tag - 10 * x));
 }
 
 void TForm1::Timer1Timer() {
-    const TPlayReport Report = Flow.ComputerTurn(Computer);
-    Accessibility->AfterComputerTurn(Report);
-    Paint(Report);
+    Paint(Flow.ComputerTurn(Computer));
 }
 
 void TForm1::Timer2Timer() {
-    const TPlayReport Report = Flow.Tick();
-    Accessibility->AfterTick(Report);
-    Paint(Report);
+    Paint(Flow.Tick());
 }
 
 void TForm1::N12Click() {
-    const TMoveRec Human = Game.LastHumanMove, Reply = Game.LastComputerMove;
-    const TPlayReport Report = Flow.Undo();
-    Accessibility->AfterUndo(Report, Human, Reply);
-    Paint(Report);
+    Paint(Flow.Undo());
 }
 
+// The reader is told first, so that its words come before any window the step opens. The
+// first new game is painted before the reader's side of the board exists.
 void TForm1::Paint(const TPlayReport& Report) {
+    if (Accessibility) Accessibility->Tell(Report);
     for (int i = 0; i < Report.SquareCount; ++i) {
         const TSquareChange& c = Report.Squares[static_cast<std::size_t>(i)];
         PieceImage(c.X, c.Y)->SetPicture(Template(c.Picture)->Picture());

@@ -3,6 +3,7 @@
 #include "game/PlayFlow.h"
 
 #include "support/BoardText.h"
+#include "support/FlowAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +82,15 @@ TEST(NewGame, HandsTheFirstMoveToTheRightSide) {
         TGameState expectedState;
         std::optional<TClockRun> clock;
     };
-    for (const Case c :
-         {Case{fmHuman, gsGameOver, gsHumanPick, TClockRun{TClock::Stopped, 0}},
-          Case{fmComputer, gsGameOver, gsComputerTurn, TClockRun{TClock::ComputerTurn, 50}},
-          Case{7, gsHumanTarget, gsHumanTarget, std::nullopt}}) {
-        TGameModel g = FreshModel(arTriangle, c.firstMover);
+    for (const Case c : {Case{fmHuman, gsGameOver, gsHumanPick, TClockRun{TClock::Stopped, 0}},
+                         Case{fmComputer, gsGameOver, gsComputerTurn,
+                              TClockRun{TClock::ComputerTurn, ComputerTurnInterval}},
+                         Case{7, gsHumanTarget, gsHumanTarget, std::nullopt}}) {
+        TPlayFlow flow;
+        TGameModel& g = WritableGame(flow);
+        g = FreshModel(arTriangle, c.firstMover);
         g.GameState = c.startState;
-        TPlayFlow flow(g);
+        g.CurrentMove = {.FromX = 8, .ToX = 0, .FromY = 8, .ToY = 0}; // picked, if in the state
         const TPlayReport r = flow.NewGame();
         EXPECT_EQ(g.GameState, c.expectedState) << "first mover " << c.firstMover;
         EXPECT_EQ(r.Clock, c.clock) << "first mover " << c.firstMover;
@@ -110,9 +113,10 @@ TEST(NewGame, ClearsOnlyTheFromXOfTheMoveRecordsAndTheCounter) {
 }
 
 TEST(NewGame, HidesTheFaceSwitchesUndoOffSaveOnAndPaintsEverySquare) {
-    TGameModel g = FreshModel(arTriangle, fmHuman);
+    TPlayFlow flow;
+    TGameModel& g = WritableGame(flow);
+    g = FreshModel(arTriangle, fmHuman);
     g.GameState = gsGameOver;
-    TPlayFlow flow(g);
     const TPlayReport r = flow.NewGame();
     EXPECT_EQ(r.Result, TGameResult::None);
     EXPECT_EQ(r.UndoAvailable, false);

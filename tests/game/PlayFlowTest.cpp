@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play flow: what follows a completed move, the computer without a move, the order in
-// which a chain of jumps is shown, the human's clicks and undo.
+// which a chain of jumps is shown, the human's clicks and undo, and the events of each step.
 
 #include "game/PlayFlow.h"
 #include "game/NewGame.h"
 #include "support/BoardText.h"
+#include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+static void PrintTo(const TPlayEvent& e, std::ostream* os) {
+    static const char* const kinds[] = {"picked",     "dropped", "shown",    "passed",
+                                        "taken back", "ended",   "new game", "resumed"};
+    *os << kinds[static_cast<int>(e.Kind)] << " (" << int(e.X) << "," << int(e.Y) << ") side "
+        << int(e.Side) << " move " << e.Move.FromX << e.Move.FromY << e.Move.ToX << e.Move.ToY
+        << " reply " << e.Reply.FromX << e.Reply.FromY << e.Reply.ToX << e.Reply.ToY << " result "
+        << int(e.Result) << " settings " << e.Settings.Arrangement << e.Settings.FirstMover
+        << e.Settings.Level;
+}
 
 namespace {
 
@@ -102,9 +115,10 @@ const TAfterCase AfterCases[] = {
 TEST(PlayFlow, DecidesWhatFollowsACompletedMove) {
     for (const TAfterCase& c : AfterCases) {
         SCOPED_TRACE(c.what);
-        TGameModel g = TriangleGame(c.rows, c.firstMover, c.level,
-                                    c.humanMoves ? gsHumanPick : gsComputerTurn);
-        TPlayFlow flow(g);
+        TPlayFlow flow;
+        TGameModel& g = WritableGame(flow);
+        g = TriangleGame(c.rows, c.firstMover, c.level,
+                         c.humanMoves ? gsHumanPick : gsComputerTurn);
         const TPlayReport r =
             c.humanMoves ? RunHumanMove(flow, c.move) : RunComputerMove(flow, c.move);
 
@@ -145,8 +159,9 @@ TEST(PlayFlow, DecidesWhatFollowsACompletedMove) {
 // The human moved first and came home; the computer has no move for its last one.
 TEST(PlayFlow, AComputerWithoutItsLastMoveLosesToTheHumanWhoIsHome) {
     for (const int32_t level : {lvNormal, lvEasy}) {
-        TGameModel g = TriangleGame(HumanNear, fmHuman, level, gsHumanPick);
-        TPlayFlow flow(g);
+        TPlayFlow flow;
+        TGameModel& g = WritableGame(flow);
+        g = TriangleGame(HumanNear, fmHuman, level, gsHumanPick);
         RunHumanMove(flow, HumanHomeStep);
         ASSERT_EQ(g.GameState, gsComputerTurn);
         TNoMove computer;
@@ -166,8 +181,9 @@ TEST(PlayFlow, AComputerWithoutItsLastMoveLosesToTheHumanWhoIsHome) {
 TEST(PlayFlow, AComputerWithoutAMovePassesWhileTheHumanIsNotHome) {
     for (const auto& [rows, move, firstMover] : {std::tuple{Neither, HumanOtherStep, fmHuman},
                                                  std::tuple{Neither, HumanOtherStep, fmComputer}}) {
-        TGameModel g = TriangleGame(rows, firstMover, lvNormal, gsHumanPick);
-        TPlayFlow flow(g);
+        TPlayFlow flow;
+        TGameModel& g = WritableGame(flow);
+        g = TriangleGame(rows, firstMover, lvNormal, gsHumanPick);
         RunHumanMove(flow, move);
         ASSERT_EQ(g.GameState, gsComputerTurn);
         const int count = g.MoveCount;
@@ -217,8 +233,9 @@ const TChainCase ChainCases[] = {
 TEST(PlayFlow, ShowsTheChainOfTheFirstDirectionInOrder) {
     for (const TChainCase& c : ChainCases) {
         SCOPED_TRACE(c.what);
-        TGameModel g = TriangleGame(c.rows, fmHuman, lvNormal, gsHumanPick);
-        TPlayFlow flow(g);
+        TPlayFlow flow;
+        TGameModel& g = WritableGame(flow);
+        g = TriangleGame(c.rows, fmHuman, lvNormal, gsHumanPick);
         flow.Click(4, 4);
         flow.Click(c.to.first, c.to.second);
         ASSERT_EQ(g.GameState, gsHumanAnim);
@@ -235,8 +252,9 @@ TEST(PlayFlow, ShowsTheChainOfTheFirstDirectionInOrder) {
 }
 
 TEST(PlayFlow, ClicksPickRepickAndStartTheMoveOnlyOnTheHumansTurn) {
-    TGameModel g = TriangleGame(Neither, fmHuman, lvNormal, gsHumanPick);
-    TPlayFlow flow(g);
+    TPlayFlow flow;
+    TGameModel& g = WritableGame(flow);
+    g = TriangleGame(Neither, fmHuman, lvNormal, gsHumanPick);
     EXPECT_TRUE(flow.Click(5, 5).Empty()) << "an empty square picks nothing";
     EXPECT_TRUE(flow.Click(4, 6).Empty()) << "neither does a computer piece";
     flow.Click(4, 2);
@@ -271,9 +289,10 @@ TEST(PlayFlow, UndoRestoresThePairInTheRightOrder) {
                         "........", "........", "........"};
     // clang-format on
     for (const bool picked : {false, true}) {
-        TGameModel g = TriangleGame(rows, fmHuman, lvNormal, gsHumanPick);
-        g.GoalMap = GoalMapOf(arSquare); // nobody is near home
-        TPlayFlow flow(g);
+        TPlayFlow flow;
+        TGameModel& g = WritableGame(flow);
+        g = TriangleGame(rows, fmHuman, lvNormal, gsHumanPick);
+        g.GoalMap = GoalMapOf(arSquare);     // nobody is near home
         RunHumanMove(flow, {4, 5, 5, 5});    // (4,5) -> (5,5)
         RunComputerMove(flow, {4, 4, 4, 5}); // (4,4) -> (4,5), the square the human left
         ASSERT_EQ(g.GameState, gsHumanPick);
@@ -288,6 +307,173 @@ TEST(PlayFlow, UndoRestoresThePairInTheRightOrder) {
         EXPECT_EQ(g.GameState, gsHumanPick);
         EXPECT_EQ(g.MoveCount, count - 1);
         EXPECT_TRUE(flow.Undo().Empty()) << "one pair only";
+    }
+}
+
+// What happened in each kind of step, in order.
+struct TEventCase {
+    const char* what;
+    std::function<void(TPlayFlow&)> before; // from a triangle game on Neither, human to move
+    std::function<TPlayReport(TPlayFlow&)> step;
+    std::vector<TPlayEvent> events;
+};
+
+std::vector<TPlayEvent> EventsOf(const TPlayReport& r) {
+    return {r.Events.begin(), r.Events.begin() + r.EventCount};
+}
+
+void SetRows(TPlayFlow& flow, const TRows& rows, int32_t firstMover) {
+    WritableGame(flow) = TriangleGame(rows, firstMover, lvNormal, gsHumanPick);
+}
+
+const TMoveRec HumanStep{4, 4, 2, 1}; // on Neither
+const TMoveRec Reply{6, 6, 6, 5};     // on Neither after HumanStep
+const TGameSettings SquareComputerEasy{arSquare, fmComputer, lvEasy};
+
+const TEventCase EventCases[] = {
+    {"a pick", {}, [](TPlayFlow& f) { return f.Click(4, 2); }, {TPlayEvent::Picked(4, 2)}},
+    {"another pick",
+     [](TPlayFlow& f) { f.Click(4, 2); },
+     [](TPlayFlow& f) { return f.Click(3, 3); },
+     {TPlayEvent::Dropped(4, 2), TPlayEvent::Picked(3, 3)}},
+    {"a click on the picked piece picks it again",
+     [](TPlayFlow& f) { f.Click(4, 2); },
+     [](TPlayFlow& f) { return f.Click(4, 2); },
+     {TPlayEvent::Dropped(4, 2), TPlayEvent::Picked(4, 2)}},
+    {"a square out of reach",
+     [](TPlayFlow& f) { f.Click(4, 2); },
+     [](TPlayFlow& f) { return f.Click(8, 8); },
+     {}},
+    {"the start of a move",
+     [](TPlayFlow& f) { f.Click(4, 2); },
+     [](TPlayFlow& f) { return f.Click(4, 1); },
+     {}},
+    {"a square of a jump chain shown",
+     [](TPlayFlow& f) {
+         SetRows(f,
+                 {"........", "........", "........", "........", "..1.....", ".2......",
+                  "1.......", "2......."},
+                 fmHuman);
+         f.Click(1, 8);
+         f.Click(3, 4);
+     },
+     [](TPlayFlow& f) { return f.Tick(); },
+     {}},
+    {"the human's move shown to its end",
+     [](TPlayFlow& f) {
+         f.Click(4, 2);
+         f.Click(4, 1);
+     },
+     [](TPlayFlow& f) { return f.Tick(); },
+     {TPlayEvent::Shown(TSide::Human, HumanStep)}},
+    {"the start of the computer's move",
+     [](TPlayFlow& f) { RunHumanMove(f, HumanStep); },
+     [](TPlayFlow& f) {
+         TGivenMove computer(Reply);
+         return f.ComputerTurn(computer);
+     },
+     {}},
+    {"the computer's move shown to its end",
+     [](TPlayFlow& f) {
+         RunHumanMove(f, HumanStep);
+         TGivenMove computer(Reply);
+         f.ComputerTurn(computer);
+     },
+     [](TPlayFlow& f) { return f.Tick(); },
+     {TPlayEvent::Shown(TSide::Computer, Reply)}},
+    {"the human's move that ends the game",
+     [](TPlayFlow& f) {
+         SetRows(f, HumanNear, fmComputer);
+         f.Click(1, 5);
+         f.Click(1, 4);
+     },
+     [](TPlayFlow& f) { return f.Tick(); },
+     {TPlayEvent::Shown(TSide::Human, HumanHomeStep), TPlayEvent::Ended(TGameResult::HumanWon)}},
+    {"the computer's move that ends the game",
+     [](TPlayFlow& f) {
+         SetRows(f, ComputerNear, fmHuman);
+         WritableGame(f).GameState = gsComputerTurn;
+         TGivenMove computer(ComputerHomeStep);
+         f.ComputerTurn(computer);
+     },
+     [](TPlayFlow& f) { return f.Tick(); },
+     {TPlayEvent::Shown(TSide::Computer, ComputerHomeStep),
+      TPlayEvent::Ended(TGameResult::ComputerWon)}},
+    {"a draw",
+     [](TPlayFlow& f) {
+         SetRows(f, ComputerHomeHumanNear, fmHuman);
+         f.Click(1, 5);
+         f.Click(1, 4);
+     },
+     [](TPlayFlow& f) { return f.Tick(); },
+     {TPlayEvent::Shown(TSide::Human, HumanHomeStep), TPlayEvent::Ended(TGameResult::Draw)}},
+    {"the computer passes",
+     [](TPlayFlow& f) { RunHumanMove(f, HumanStep); },
+     [](TPlayFlow& f) {
+         TNoMove computer;
+         return f.ComputerTurn(computer);
+     },
+     {TPlayEvent::Passed()}},
+    {"the computer without its last move: no pass, the end",
+     [](TPlayFlow& f) {
+         SetRows(f, HumanNear, fmHuman);
+         RunHumanMove(f, HumanHomeStep);
+     },
+     [](TPlayFlow& f) {
+         TNoMove computer;
+         return f.ComputerTurn(computer);
+     },
+     {TPlayEvent::Ended(TGameResult::HumanWon)}},
+    {"undo",
+     [](TPlayFlow& f) {
+         RunHumanMove(f, HumanStep);
+         RunComputerMove(f, Reply);
+     },
+     [](TPlayFlow& f) { return f.Undo(); },
+     {TPlayEvent::TakenBack(HumanStep, Reply)}},
+    {"undo with a piece picked",
+     [](TPlayFlow& f) {
+         RunHumanMove(f, HumanStep);
+         RunComputerMove(f, Reply);
+         f.Click(3, 3);
+     },
+     [](TPlayFlow& f) { return f.Undo(); },
+     {TPlayEvent::Dropped(3, 3), TPlayEvent::TakenBack(HumanStep, Reply)}},
+    {"a refused undo",
+     [](TPlayFlow& f) { RunHumanMove(f, HumanStep); },
+     [](TPlayFlow& f) { return f.Undo(); },
+     {}},
+    {"a new game",
+     {},
+     [](TPlayFlow& f) { return f.NewGame(SquareComputerEasy); },
+     {TPlayEvent::Started(SquareComputerEasy)}},
+    {"a new game of the same settings with a piece picked",
+     [](TPlayFlow& f) { f.Click(4, 2); },
+     [](TPlayFlow& f) { return f.NewGame(); },
+     {TPlayEvent::Dropped(4, 2), TPlayEvent::Started({arTriangle, fmHuman, lvNormal})}},
+    {"a loaded game",
+     {},
+     [](TPlayFlow& f) {
+         TGameRecord saved = RecordOf(f.Game());
+         saved.Level = lvEasy;
+         return f.Resume(saved);
+     },
+     {TPlayEvent::Resumed({arTriangle, fmHuman, lvEasy})}},
+    {"a loaded game with a piece picked",
+     [](TPlayFlow& f) { f.Click(3, 3); },
+     [](TPlayFlow& f) { return f.Resume(RecordOf(f.Game())); },
+     {TPlayEvent::Dropped(3, 3), TPlayEvent::Resumed({arTriangle, fmHuman, lvNormal})}},
+};
+
+TEST(PlayFlow, TellsWhatHappenedInEachStepInOrder) {
+    for (const TEventCase& c : EventCases) {
+        SCOPED_TRACE(c.what);
+        TPlayFlow flow;
+        SetRows(flow, Neither, fmHuman);
+        if (c.before) c.before(flow);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const TPlayReport r = c.step(flow);
+        EXPECT_EQ(EventsOf(r), c.events);
     }
 }
 

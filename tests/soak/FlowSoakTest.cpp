@@ -80,8 +80,8 @@ class TFlowSoak {
     }
 
     TTally& Tally;
-    TGameModel Game;
-    TPlayFlow Flow{Game};
+    TPlayFlow Flow;
+    const TGameModel& Game = Flow.Game();
     TSeededHuman* Human = nullptr;
     int Pieces = 0;
     int Expected = 0; // completed pairs, counted here
@@ -97,8 +97,7 @@ void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THu
     TSeededHuman human(style, seed, QuickDepth);
     TQuickComputer computer(~seed);
     Human = &human;
-    Game.Arrangement = arrangement, Game.FirstMover = firstMover, Game.Level = level;
-    Flow.NewGame();
+    Flow.NewGame({arrangement, firstMover, level});
     Pieces = CountCells(Game.Board, cHuman);
     ASSERT_EQ(Game.Board, StartBoardOf(arrangement));
     Expected = 0, UndoOffered = false, HomeFirst = 0, Over = false;
@@ -265,8 +264,12 @@ void TFlowSoak::Tick() {
     const TPlayReport r = Flow.Tick();
     if (Game.GameState == (humanMoved ? gsHumanAnim : gsComputerAnim)) {
         ASSERT_EQ(Game.Board, BeforeMove);
+        ASSERT_EQ(r.EventCount, 0);
         return;
     }
+    // The move is told, then the end of the game, if it ends.
+    ASSERT_EQ(r.EventCount, Game.GameState == gsGameOver ? 2 : 1);
+    ASSERT_EQ(r.Events[0], TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, move));
     TBoard expected = BeforeMove;
     expected(move.FromX, move.FromY) = cEmpty;
     expected(move.ToX, move.ToY) = humanMoved ? cHuman : cComputer;
@@ -314,6 +317,8 @@ void TFlowSoak::EndOfMove(bool, const TPlayReport& r) {
     }
     ASSERT_EQ(r.AskRecordName, *r.Result == TGameResult::HumanWon && Game.Level == lvNormal);
     ASSERT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
+    ASSERT_GT(r.EventCount, 0);
+    ASSERT_EQ(r.Events[static_cast<std::size_t>(r.EventCount - 1)], TPlayEvent::Ended(*r.Result));
     Tally.Records += r.AskRecordName;
     Finish(*r.Result == TGameResult::HumanWon      ? HumanWon
            : *r.Result == TGameResult::ComputerWon ? ComputerWon

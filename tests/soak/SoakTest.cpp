@@ -217,13 +217,14 @@ class TestSoak : public QObject {
 
 TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t level,
                            THumanStyle style, uint32_t seed) {
-    TGameModel& game = Form1.Game;
+    const TGameModel& game = Form1.Game;
     Draw.Start(seed);
     TSeededHuman human(style, seed);
 
     Arrangement = arrangement, FirstMover = firstMover, Level = level;
-    game.Arrangement = arrangement, game.FirstMover = firstMover, game.Level = level;
-    Form1.N3->trigger(); // a new game from the menu
+    // The settings as the settings window hands them to the flow, then a new game from the menu.
+    Form1.Paint(Form1.Flow.NewGame({arrangement, firstMover, level}));
+    Form1.N3->trigger();
     const TBoard start = StartBoardOf(arrangement);
     Goal = GoalMapOf(arrangement);
     Pieces = Count(start, cHuman);
@@ -288,7 +289,7 @@ TResult TestSoak::PaintsWhatTheFlowReports() {
 }
 
 TResult TestSoak::HumanTurn(TSeededHuman& human) {
-    TGameModel& game = Form1.Game;
+    const TGameModel& game = Form1.Game;
     SOAK_COMPARE(PictureRows(Form1), RowsOf(game.Board));
     SOAK_VERIFY(!Form1.Timer1->Enabled() && !Form1.Timer2->Enabled());
     SOAK_COMPARE(Form1.N12->isEnabled(), UndoOffered);
@@ -333,7 +334,7 @@ TResult TestSoak::HumanTurn(TSeededHuman& human) {
     ClickSquare(Form1, m.ToX, m.ToY);
     SOAK_COMPARE(game.GameState, gsHumanAnim);
     SOAK_VERIFY(game.CurrentMove == m);
-    SOAK_VERIFY(Form1.Timer2->Enabled() && Form1.Timer2->Interval() == 50);
+    SOAK_VERIFY(Form1.Timer2->Enabled() && Form1.Timer2->Interval() == HumanFirstTick);
     SOAK_VERIFY(PathIsSound(game, m));
     Events.Jumps += !Adjacent(m);
     ++Events.HumanMoves;
@@ -343,7 +344,7 @@ TResult TestSoak::HumanTurn(TSeededHuman& human) {
 // Takes the last pair back, now and then with a piece picked: the position, the pictures and
 // the count of one pair before come back, and undo is off until the next pair.
 TResult TestSoak::Undo(TSeededHuman& human) {
-    TGameModel& game = Form1.Game;
+    const TGameModel& game = Form1.Game;
     if (human.Chance(1, 2)) {
         const auto [x, y] = SquareHolding(game.Board, cHuman, human);
         ClickSquare(Form1, x, y);
@@ -364,7 +365,7 @@ TResult TestSoak::Undo(TSeededHuman& human) {
 }
 
 TResult TestSoak::ComputerTurn() {
-    TGameModel& game = Form1.Game;
+    const TGameModel& game = Form1.Game;
     SOAK_VERIFY(Form1.Timer1->Enabled() && !Form1.Timer2->Enabled());
     BeforeMove = game.Board;
     CountBeforeMove = game.MoveCount;
@@ -395,7 +396,7 @@ TResult TestSoak::ComputerTurn() {
     const TMoveRec& m = game.CurrentMove;
     SOAK_COMPARE(game.GameState, gsComputerAnim);
     SOAK_VERIFY(!Form1.Timer1->Enabled());
-    SOAK_VERIFY(Form1.Timer2->Enabled() && Form1.Timer2->Interval() == 400);
+    SOAK_VERIFY(Form1.Timer2->Enabled() && Form1.Timer2->Interval() == ComputerFirstTick);
     SOAK_COMPARE(game.Board(m.FromX, m.FromY), cComputer);
     SOAK_VERIFY(PathIsSound(game, m));
     SOAK_VERIFY(Form1.PieceImage(m.FromX, m.FromY)->Picture() == Form1.Image4->Picture());
@@ -407,7 +408,7 @@ TResult TestSoak::ComputerTurn() {
 // One tick of the move display. The board changes only on the tick that completes the move;
 // that tick counts it and hands on or ends the game as the decision table says.
 TResult TestSoak::Tick() {
-    TGameModel& game = Form1.Game;
+    const TGameModel& game = Form1.Game;
     const bool humanMoved = game.GameState == gsHumanAnim;
     const TMoveRec move = game.CurrentMove;
     // The count this move completes, and the place a win now would take.
@@ -458,7 +459,7 @@ TResult TestSoak::Tick() {
 // The end of a game: the face, nothing left on, and a human win on the normal level ranked.
 TResult TestSoak::GameEnded(TAfter after, int place, const QString& name, int recordDialogs,
                             int tables) {
-    TGameModel& game = Form1.Game;
+    const TGameModel& game = Form1.Game;
     SOAK_COMPARE(game.GameState, gsGameOver);
     SOAK_VERIFY(Form1.ResultImage->isVisible());
     SOAK_VERIFY(!Form1.N5->isEnabled() && !Form1.N12->isEnabled());

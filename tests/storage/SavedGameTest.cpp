@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SavedGame.h"
 #include "game/PlayFlow.h"
+#include "support/FlowAccess.h"
 
 #include "StorageSupport.h"
 
@@ -64,33 +65,28 @@ TEST(SavedGameBytes, DecodeInvertsEncodeForEveryField) {
     EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(s)), s);
 }
 
-TEST(SavedGameModel, CopiesExactlyTheSavedFieldsBothWays) {
-    const TSavedGame s = SampleGame();
-    TGameModel g;
+// A load takes exactly the saved fields into the game; the play flow then shows it and gives
+// the human the move.
+TEST(LoadedGame, TakesExactlyTheSavedFields) {
+    TPlayFlow flow;
+    TGameModel& g = WritableGame(flow);
     g.GameState = gsHumanTarget;
     g.CurrentMove = {.FromX = 8, .ToX = 7, .FromY = 8, .ToY = 8};
-    g.SearchDepth = 3;
-    CopySavedGameInto(s, g);
+    g.PathEnd = 14;
+    flow.Resume(SampleGame());
 
-    EXPECT_EQ(SavedGameOf(g), s);
-    EXPECT_EQ(g.GameState, gsHumanTarget); // the load itself decides the state
+    EXPECT_EQ(RecordOf(g), SampleGame());
     EXPECT_EQ(g.CurrentMove, (TMoveRec{.FromX = 8, .ToX = 7, .FromY = 8, .ToY = 8}));
-}
-
-// A successful load copies the record in; the play flow then shows it and gives the human
-// the move.
-TPlayReport TakeLoaded(const TSavedGame& s, TPlayFlow& flow) {
-    CopySavedGameInto(s, flow.Game());
-    return flow.ResumeAfterLoad();
+    EXPECT_EQ(g.PathEnd, 14);
 }
 
 TEST(LoadedGame, TakesTheRecordRepaintsAndGivesTheHumanTheMove) {
-    TGameModel g;
-    g.GameState = gsGameOver;
-    TPlayFlow flow(g);
-    const TPlayReport r = TakeLoaded(SampleGame(), flow);
+    TPlayFlow flow;
+    const TGameModel& g = flow.Game();
+    ASSERT_EQ(g.GameState, gsGameOver);
+    const TPlayReport r = flow.Resume(SampleGame());
 
-    EXPECT_EQ(SavedGameOf(g), SampleGame());
+    EXPECT_EQ(RecordOf(g), SampleGame());
     EXPECT_EQ(g.GameState, gsHumanPick);
     EXPECT_EQ(r.Result, TGameResult::None);
     EXPECT_EQ(r.SaveAvailable, true);
@@ -112,13 +108,12 @@ TEST(LoadedGame, DropsAPickedPieceAndOffersUndoOnlyWhenBothMovesArePresent) {
         TSavedGame s = SampleGame();
         s.LastHumanMove.FromX = c.humanFromX;
         s.LastComputerMove.FromX = c.computerFromX;
-        TGameModel g;
-        TPlayFlow flow(g);
-        CopySavedGameInto(s, g);
-        flow.ResumeAfterLoad();
+        TPlayFlow flow;
+        const TGameModel& g = flow.Game();
+        flow.Resume(s);
         flow.Click(8, 8);
         ASSERT_EQ(flow.Screen().At(8, 8), TSquarePicture::HumanPicked);
-        const TPlayReport r = TakeLoaded(s, flow);
+        const TPlayReport r = flow.Resume(s);
         EXPECT_EQ(r.UndoAvailable, c.undo) << c.humanFromX << " " << c.computerFromX;
         EXPECT_EQ(flow.Screen().At(8, 8), TSquarePicture::HumanPiece);
         EXPECT_EQ(g.GameState, gsHumanPick);

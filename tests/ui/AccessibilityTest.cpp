@@ -32,6 +32,7 @@ struct TEvent {
     QAccessible::Event Type;
     QObject* Object;
     QString Name;
+    QAccessible::State Changed; // of a state change
 };
 
 std::vector<TEvent>& Events() {
@@ -41,24 +42,37 @@ std::vector<TEvent>& Events() {
 
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    Events().push_back(
-        {event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    Events().push_back({event->type(), event->object(),
+                        iface ? iface->text(QAccessible::Name) : QString(), changed});
 }
 
-// The announcements since the log was last cleared: the alerts of the announcer, each of
-// them shown as a notification first.
+// The announcements since the log was last cleared: the alerts of the announcers, each shown
+// as a notification first. A reader fetches the text only later, so it is read now, not when
+// the alert was raised: an announcement overwritten since shows as the later text.
 QStringList Announcements(const TForm1& form) {
     QStringList texts;
     const std::vector<TEvent>& events = Events();
     for (size_t i = 0; i < events.size(); ++i) {
-        if (events[i].Object != form.Accessibility->Announcer()) continue;
+        if (!form.Accessibility->IsAnnouncer(events[i].Object)) continue;
         if (events[i].Type != QAccessible::Alert) continue;
         const bool shownFirst = i > 0 && events[i - 1].Type == QAccessible::ObjectShow &&
-                                events[i - 1].Object == events[i].Object &&
-                                events[i - 1].Name == events[i].Name;
-        texts << (shownFirst ? events[i].Name : QStringLiteral("not shown: ") + events[i].Name);
+                                events[i - 1].Object == events[i].Object;
+        const QString text =
+            QAccessible::queryAccessibleInterface(events[i].Object)->text(QAccessible::Name);
+        texts << (shownFirst ? text : QStringLiteral("not shown: ") + text);
     }
     return texts;
+}
+
+// The events of one kind sent for one object.
+std::vector<TEvent> EventsOf(QObject* object, QAccessible::Event type) {
+    std::vector<TEvent> found;
+    for (const TEvent& e : Events())
+        if (e.Object == object && e.Type == type) found.push_back(e);
+    return found;
 }
 
 QObject* FocusEvents(const TForm1& form, int& count) {
@@ -198,8 +212,11 @@ class TestAccessibility : public QObject {
         QCOMPARE(SquareName(form, 8, 6), QStringLiteral("h3, ваша выбранная фишка"));
 
         // The computer's piece on its way reads as the computer's.
-        form.PieceImage(2, 3)->SetPicture(form.Image4->Picture());
-        QCOMPARE(SquareName(form, 2, 3), QStringLiteral("b6, фишка компьютера"));
+        ClickSquare(form, 8, 4);
+        RunDisplay(form);
+        StartComputerMove(form, {4, 4, 1, 2});
+        QCOMPARE(QString::fromStdString(PictureRows(form).substr(0, 9)), "111C....\n");
+        QCOMPARE(SquareName(form, 4, 1), QStringLiteral("d8, фишка компьютера"));
     }
 
     // Pressing a square is a click there.
@@ -276,16 +293,90 @@ class TestAccessibility : public QObject {
         QCOMPARE(Announcements(form), QStringList{});
     }
 
-    // A computer without a move passes, and says so.
+    // A computer without a move passes right after the human's move, and both are told.
     void aPassIsAnnounced() {
         TTestForm1 form;
         QVERIFY(ShowActive(form));
         SetPosition(form, {"122.....", "2.......", "2.......", "........", "........", "........",
                            "........", ".......2"});
-        form.Game.GameState = gsComputerTurn;
+        MoveByKeys(form, {8, 8, 8, 7});
+        Events().clear();
+        RunDisplay(form);
         form.Timer1Timer();
         QCOMPARE(form.Game.GameState, gsHumanPick);
-        QCOMPARE(Announcements(form), QStringList{"Компьютеру некуда ходить: ваш ход."});
+        QCOMPARE(Announcements(form),
+                 (QStringList{"Вы: h1–h2", "Компьютеру некуда ходить: ваш ход."}));
+    }
+
+    // A reader that keeps the squares' names hears of every change, also of the framed
+    // square's, with the new name.
+    void aSquareChangingUnderTheFrameTellsItsName() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        ClickSquare(form, 8, 5);
+        ClickSquare(form, 8, 4);
+        RunDisplay(form);
+        FrameTo(form, 4, 2);
+        QVERIFY(form.Keyboard->FrameShown());
+        Events().clear();
+        StartComputerMove(form, {4, 4, 1, 2}); // d8–d7, under the frame
+        RunDisplay(form);
+        QCOMPARE(SquareName(form, 4, 2), QStringLiteral("d7, фишка компьютера"));
+        const std::vector<TEvent> landed =
+            EventsOf(form.PieceImage(4, 2), QAccessible::NameChanged);
+        QCOMPARE(landed.size(), size_t(1));
+        QCOMPARE(landed[0].Name, QStringLiteral("d7, фишка компьютера"));
+        const std::vector<TEvent> left = EventsOf(form.PieceImage(4, 1), QAccessible::NameChanged);
+        QCOMPARE(left.size(), size_t(1)); // the piece on its way is still the computer's
+        QCOMPARE(left[0].Name, QStringLiteral("d8, пусто"));
+        QCOMPARE(EventsOf(form.PieceImage(5, 5), QAccessible::NameChanged).size(), size_t(0));
+    }
+
+    // The picked piece is the selected square: picking, picking another and dropping it to
+    // an undo tell the reader.
+    void pickingChangesTheSelection() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QObject* h4 = form.PieceImage(8, 5);
+        QObject* h3 = form.PieceImage(8, 6);
+        auto selectedChanges = [](QObject* square) {
+            std::vector<bool> changes;
+            for (const TEvent& e : EventsOf(square, QAccessible::StateChanged))
+                if (e.Changed.selected) changes.push_back(Interface(e.Object)->state().selected);
+            return changes;
+        };
+        auto selection = [](QObject* square) {
+            return QList<size_t>{EventsOf(square, QAccessible::SelectionAdd).size(),
+                                 EventsOf(square, QAccessible::SelectionRemove).size()};
+        };
+        ClickSquare(form, 8, 5);
+        QVERIFY(Interface(h4)->state().selected);
+        QCOMPARE(selectedChanges(h4), std::vector<bool>{true});
+        QCOMPARE(selection(h4), (QList<size_t>{1, 0}));
+        QCOMPARE(EventsOf(h4, QAccessible::NameChanged).back().Name,
+                 QStringLiteral("h4, ваша выбранная фишка"));
+
+        Events().clear();
+        ClickSquare(form, 8, 6);
+        QVERIFY(!Interface(h4)->state().selected);
+        QCOMPARE(selectedChanges(h4), std::vector<bool>{false});
+        QCOMPARE(selection(h4), (QList<size_t>{0, 1}));
+        QCOMPARE(selectedChanges(h3), std::vector<bool>{true});
+        QCOMPARE(selection(h3), (QList<size_t>{1, 0}));
+
+        // Undo drops the pick.
+        ClickSquare(form, 8, 4);
+        QCOMPARE(form.Game.GameState, gsHumanAnim);
+        RunDisplay(form);
+        form.Timer1Timer();
+        RunDisplay(form);
+        ClickSquare(form, 7, 7);
+        QVERIFY(Interface(form.PieceImage(7, 7))->state().selected);
+        QVERIFY(form.N12->isEnabled());
+        Events().clear();
+        form.N12Click();
+        QCOMPARE(selectedChanges(form.PieceImage(7, 7)), std::vector<bool>{false});
+        QCOMPARE(Interface(Board(form))->tableInterface()->selectedCellCount(), 0);
     }
 
     // A jump chain is told from where to where.
@@ -333,7 +424,7 @@ class TestAccessibility : public QObject {
         QFETCH(QString, result);
         TTestForm1 form;
         QVERIFY(ShowActive(form));
-        form.Game.FirstMover = firstMover;
+        WritableGame(form).FirstMover = firstMover;
         std::array<std::string, 8> rows;
         TRows text;
         for (int i = 0; i < 8; ++i) text[size_t(i)] = rows[size_t(i)] = position[i].toStdString();
@@ -341,7 +432,7 @@ class TestAccessibility : public QObject {
         if (humanMoves) {
             MoveByKeys(form, move);
         } else {
-            form.Game.GameState = gsComputerTurn;
+            WritableGame(form).GameState = gsComputerTurn;
             StartComputerMove(form, move);
         }
         Events().clear();

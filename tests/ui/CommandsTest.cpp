@@ -40,8 +40,8 @@ struct TProgram {
 // in states 4 and 5.
 void EnterState(TTestForm1& form, TGameState state) {
     SetPosition(form, Midgame);
-    form.Game.MoveCount = 1;
-    form.Game.GameState = gsHumanPick;
+    WritableGame(form).MoveCount = 1;
+    WritableGame(form).GameState = gsHumanPick;
     switch (state) {
     case gsHumanTarget:
         ClickSquare(form, 8, 5);
@@ -51,14 +51,14 @@ void EnterState(TTestForm1& form, TGameState state) {
         ClickSquare(form, 8, 4);
         break;
     case gsComputerTurn:
-        form.Game.GameState = gsComputerTurn, form.Timer1->SetEnabled(true);
+        WritableGame(form).GameState = gsComputerTurn, form.Timer1->SetEnabled(true);
         break;
     case gsComputerAnim:
-        form.Game.GameState = gsComputerTurn;
+        WritableGame(form).GameState = gsComputerTurn;
         StartComputerMove(form, {5, 6, 1, 1});
         break;
     case gsGameOver:
-        form.Game.GameState = gsGameOver;
+        WritableGame(form).GameState = gsGameOver;
         break;
     default:
         break;

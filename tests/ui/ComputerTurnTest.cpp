@@ -38,7 +38,7 @@ class TestComputerTurn : public QObject {
         StartGame(form, arSquare, fmComputer, level);
         QCOMPARE(form.Game.GameState, gsComputerTurn);
         QVERIFY(form.Timer1->Enabled());
-        form.Game.SearchDepth = 5;
+        WritableGame(form).SearchDepth = 5;
         form.Timer1Timer();
 
         QCOMPARE(form.Draw.Reseeds, 1);
@@ -51,7 +51,7 @@ class TestComputerTurn : public QObject {
         QCOMPARE(form.Game.PathBoard(from.x(), from.y()), 11);
         QVERIFY(!form.Timer1->Enabled());
         QVERIFY(form.Timer2->Enabled());
-        QCOMPARE(form.Timer2->Interval(), 400);
+        QCOMPARE(form.Timer2->Interval(), ComputerFirstTick);
         QCOMPARE(RowsOf(form.Game.Board), Joined(SquareStart));
         QCOMPARE(form.PieceImage(from.x(), from.y())->Picture(), form.Image4->Picture());
 
@@ -70,9 +70,9 @@ class TestComputerTurn : public QObject {
         for (TGameState state :
              {gsGameOver, gsHumanPick, gsHumanTarget, gsHumanAnim, gsComputerAnim}) {
             TTestForm1 form;
-            form.Game.GameState = state;
-            form.Game.CurrentMove = {8, 8, 5, 4};
-            form.Game.SearchDepth = 7;
+            WritableGame(form).GameState = state;
+            WritableGame(form).CurrentMove = {8, 8, 5, 4};
+            WritableGame(form).SearchDepth = 7;
             form.Timer1->SetEnabled(true);
             form.Timer2->SetEnabled(state == gsHumanAnim || state == gsComputerAnim);
             const std::string pictures = PictureRows(form);
@@ -96,10 +96,10 @@ class TestComputerTurn : public QObject {
         const TRows walled = {"122.....", "2.......", "2.......", "........",
                               "........", "......22", ".....222", "....2222"};
         SetPosition(form, walled);
-        form.Game.LastHumanMove = {4, 4, 5, 4};
-        form.Game.LastComputerMove = {3, 3, 2, 3};
+        WritableGame(form).LastHumanMove = {4, 4, 5, 4};
+        WritableGame(form).LastComputerMove = {3, 3, 2, 3};
         form.N12->setEnabled(true);
-        form.Game.GameState = gsComputerTurn;
+        WritableGame(form).GameState = gsComputerTurn;
         form.Timer1->SetEnabled(true);
         form.Timer1Timer();
 

@@ -218,7 +218,7 @@ struct TWindowState {
 };
 
 inline TWindowState StateOf(TForm1& form) {
-    return {SavedGameOf(form.Game),        form.Game.GameState,
+    return {RecordOf(form.Game),           form.Game.GameState,
             form.Game.CurrentMove,         PictureRows(form),
             form.N5->isEnabled(),          form.N12->isEnabled(),
             form.ResultImage->isVisible(), form.Timer1->Enabled(),
@@ -256,8 +256,8 @@ inline void SetUpHumanTurn(TForm1& form, const TRows& rows, int32_t arrangement,
     StartGame(form, arrangement, firstMover, level);
     form.Timer1->SetEnabled(false);
     SetPosition(form, rows);
-    form.Game.MoveCount = moveCount;
-    form.Game.GameState = gsHumanPick;
+    WritableGame(form).MoveCount = moveCount;
+    WritableGame(form).GameState = gsHumanPick;
 }
 
 // Plays the human's winning step of HumanWinsNext up to its last tick, which is left to the

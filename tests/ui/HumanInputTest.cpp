@@ -84,8 +84,8 @@ class TestHumanInput : public QObject {
         QFETCH(QPoint, to);
 
         TTestForm1 form;
-        form.Game.CurrentMove = Untouched;
-        form.Game.GameState = TGameState(state);
+        WritableGame(form).CurrentMove = Untouched;
+        WritableGame(form).GameState = TGameState(state);
         const TBoard board = form.Game.Board;
         const TBoard path = form.Game.PathBoard;
         if (!pick.isNull()) {
@@ -106,7 +106,7 @@ class TestHumanInput : public QObject {
             return;
         }
         QVERIFY(form.Timer2->Enabled());
-        QCOMPARE(form.Timer2->Interval(), 50);
+        QCOMPARE(form.Timer2->Interval(), HumanFirstTick);
         QCOMPARE(form.Game.AnimStep, 11);
         QCOMPARE(form.Game.AnimSide, cHuman);
         QCOMPARE(form.Game.PathEnd, 12);

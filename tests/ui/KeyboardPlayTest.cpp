@@ -231,7 +231,7 @@ class TestKeyboardPlay : public QObject {
             TTestForm1 byMouse, byKey;
             QVERIFY(ShowActive(byKey));
             for (TForm1* form : {static_cast<TForm1*>(&byMouse), static_cast<TForm1*>(&byKey)})
-                form->Game.GameState = TGameState(state);
+                WritableGame(*form).GameState = TGameState(state);
             for (QPoint s : squares) {
                 ClickSquare(byMouse, s.x(), s.y());
                 FrameTo(byKey, s.x(), s.y());

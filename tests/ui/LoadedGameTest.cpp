@@ -96,7 +96,7 @@ class TestLoadedGame : public QObject {
     QString StartFile() {
         const QString file = Path(QStringLiteral("start.tvr"));
         TProgram program(dir_->path());
-        WriteSavedGame(file, SavedGameOf(program.Form1.Game));
+        WriteSavedGame(file, RecordOf(program.Form1.Game));
         return file;
     }
 
@@ -190,7 +190,7 @@ class TestLoadedGame : public QObject {
         {
             TProgram program(dir_->path());
             PlayOnePair(program.Form1);
-            pair = SavedGameOf(program.Form1.Game);
+            pair = RecordOf(program.Form1.Game);
         }
         TSavedGame noHumanMove = pair, noComputerMove = pair;
         noHumanMove.LastHumanMove.FromX = 0;
@@ -236,7 +236,7 @@ class TestLoadedGame : public QObject {
             form.Timer1Timer();
             RunDisplay(form);
             QCOMPARE(form.Game.GameState, gsHumanPick);
-            WriteSavedGame(file, SavedGameOf(form.Game));
+            WriteSavedGame(file, RecordOf(form.Game));
         }
         TProgram program(dir_->path());
         TForm1& form = program.Form1;

@@ -52,7 +52,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(form.Game.Level, lvNormal);
         QCOMPARE(form.Game.FirstMover, fmHuman);
         QVERIFY(!form.Timer1->Enabled());
-        QCOMPARE(form.Timer1->Interval(), 50);
+        QCOMPARE(form.Timer1->Interval(), ComputerTurnInterval);
         QVERIFY(!form.Timer2->Enabled());
         QVERIFY(!form.N12->isEnabled());
         QVERIFY(form.N5->isEnabled());

@@ -49,7 +49,7 @@ class TestMoveDisplay : public QObject {
         ClickSquare(form, 3, 4);
         QCOMPARE(form.Game.GameState, gsHumanAnim);
         QCOMPARE(form.Game.PathEnd, 14);
-        QCOMPARE(form.Timer2->Interval(), 50);
+        QCOMPARE(form.Timer2->Interval(), HumanFirstTick);
         const QStringList ticks[] = {
             {"........", "........", "........", "........", "..1.....", "H2......", "1.......",
              "........"},
@@ -61,7 +61,7 @@ class TestMoveDisplay : public QObject {
         for (int i = 0; i < 3; ++i) {
             QVERIFY(form.Timer2->Enabled());
             form.Timer2Timer();
-            QCOMPARE(form.Timer2->Interval(), 400);
+            QCOMPARE(form.Timer2->Interval(), TickInterval);
             QCOMPARE(form.Game.AnimStep, 12 + i);
             QCOMPARE(PictureRows(form), Joined(ticks[i]));
             if (i < 2) {
@@ -78,7 +78,7 @@ class TestMoveDisplay : public QObject {
         TTestForm1 form;
         SetPosition(form, {".......1", ".......2", "......1.", ".....2..", "........", "........",
                            "........", "........"});
-        form.Game.GameState = gsComputerTurn;
+        WritableGame(form).GameState = gsComputerTurn;
         StartComputerMove(form, {8, 6, 1, 5});
         QCOMPARE(form.Game.PathEnd, 14);
         const QStringList ticks[] = {
@@ -173,16 +173,16 @@ class TestMoveDisplay : public QObject {
 
         TTestForm1 form;
         StartGame(form, arTriangle, fmHuman, level);
-        form.Game.FirstMover = firstMover;
+        WritableGame(form).FirstMover = firstMover;
         std::array<std::string, 8> store;
         SetPosition(form, RowsFrom(position, store));
-        form.Game.MoveCount = 5;
+        WritableGame(form).MoveCount = 5;
         const TMoveRec move{from.x(), to.x(), from.y(), to.y()};
         const TMoveRec earlierHuman{6, 6, 6, 5}, earlierComputer{2, 2, 2, 3};
-        form.Game.LastHumanMove = earlierHuman;
-        form.Game.LastComputerMove = earlierComputer;
+        WritableGame(form).LastHumanMove = earlierHuman;
+        WritableGame(form).LastComputerMove = earlierComputer;
         if (mover == cHuman) {
-            form.Game.GameState = gsHumanPick;
+            WritableGame(form).GameState = gsHumanPick;
             ClickSquare(form, from.x(), from.y());
             ClickSquare(form, to.x(), to.y());
             QCOMPARE(form.Game.GameState, gsHumanAnim);
@@ -244,8 +244,8 @@ class TestMoveDisplay : public QObject {
                              Case{"an uncounted move above the cap", fmComputer, 1500, 999}}) {
             TTestForm1 form;
             StartGame(form, arTriangle, c.firstMover);
-            form.Game.GameState = gsComputerTurn;
-            form.Game.MoveCount = c.before;
+            WritableGame(form).GameState = gsComputerTurn;
+            WritableGame(form).MoveCount = c.before;
             StartComputerMove(form, {4, 5, 1, 1});
             RunDisplay(form);
             QVERIFY2(form.Game.MoveCount == c.after, c.what);

@@ -35,7 +35,7 @@ void PlayTwoPairsAndPick(TForm1& form) {
     RunDisplay(form);
     QCOMPARE(form.Game.GameState, gsHumanPick);
     QVERIFY(form.Game.LastHumanMove.FromX != 0 && form.Game.LastComputerMove.FromX != 0);
-    form.Game.MoveCount = 17;
+    WritableGame(form).MoveCount = 17;
     ClickSquare(form, 7, 6);
     QCOMPARE(form.Game.GameState, gsHumanTarget);
 }
@@ -101,7 +101,7 @@ class TestSavedGames : public QObject {
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayTwoPairsAndPick(form);
-        const TSavedGame saved = SavedGameOf(form.Game);
+        const TSavedGame saved = RecordOf(form.Game);
         const TWindowState before = StateOf(form);
 
         const QString file = Path(QStringLiteral("партия.tvr"));
@@ -115,14 +115,14 @@ class TestSavedGames : public QObject {
                  (std::vector<uint8_t>{0x11, 0x00, 0x00, 0x00}));
 
         // A different game in every field, then the load.
-        form.Game.Arrangement = arSquare, form.Game.FirstMover = fmHuman;
-        form.Game.Level = lvNormal;
+        WritableGame(form).Arrangement = arSquare, WritableGame(form).FirstMover = fmHuman;
+        WritableGame(form).Level = lvNormal;
         QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F2)));
-        QVERIFY(!(SavedGameOf(form.Game) == saved));
+        QVERIFY(!(RecordOf(form.Game) == saved));
         QVERIFY(!form.N12->isEnabled());
         Answer(form.OpenDialog1, file);
         QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
-        QVERIFY(SavedGameOf(form.Game) == saved);
+        QVERIFY(RecordOf(form.Game) == saved);
         QCOMPARE(form.Game.GameState, gsHumanPick);
         QCOMPARE(PictureRows(form), RowsOf(saved.Board));
         QVERIFY(form.N5->isEnabled() && form.N12->isEnabled());
@@ -153,10 +153,10 @@ class TestSavedGames : public QObject {
         QVERIFY(script.Done());
         QCOMPARE(form.SaveDialog1.FileName, file);
         QCOMPARE(FileBytes(file).size(), size_t(848));
-        QVERIFY(SavedIn(file) == SavedGameOf(form.Game));
+        QVERIFY(SavedIn(file) == RecordOf(form.Game));
 
         // Saving over it: No keeps the file and leaves the dialog open, Yes replaces it.
-        form.Game.MoveCount = 5;
+        WritableGame(form).MoveCount = 5;
         for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
             script
                 .Then(Is<QFileDialog>(),
@@ -172,7 +172,7 @@ class TestSavedGames : public QObject {
         }
 
         // Open, the name typed without its suffix.
-        form.Game.MoveCount = 9;
+        WritableGame(form).MoveCount = 9;
         script.Then(Is<QFileDialog>(), [&](QWidget* w) {
             auto* d = static_cast<QFileDialog*>(w);
             QCOMPARE(d->acceptMode(), QFileDialog::AcceptOpen);
@@ -208,7 +208,7 @@ class TestSavedGames : public QObject {
         TProgram program(dir_->path());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        const TSavedGame sound = SavedGameOf(form.Game);
+        const TSavedGame sound = RecordOf(form.Game);
         QVERIFY(!CheckSavedGame(sound));
         const TSavedGameBytes soundBytes = EncodeSavedGame(sound);
         auto damaged = [&](auto change) {
@@ -296,7 +296,7 @@ class TestSavedGames : public QObject {
         QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
                  0);
         WriteBytes(Path(QStringLiteral("plain")), {1, 2, 3});
-        TSavedGame old = SavedGameOf(TProgram(dir_->path()).Form1.Game);
+        TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
         old.MoveCount = 3;
         WriteSavedGame(Path(QStringLiteral("old.tvr")), old);
         const std::vector<uint8_t> oldBytes = FileBytes(Path(QStringLiteral("old.tvr")));
@@ -368,7 +368,7 @@ class TestSavedGames : public QObject {
         QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
         QVERIFY(script.Unexpected.isEmpty());
         QCOMPARE(FileBytes(real).size(), size_t(848));
-        QVERIFY(SavedIn(real) == SavedGameOf(form.Game));
+        QVERIFY(SavedIn(real) == RecordOf(form.Game));
         QCOMPARE(ModeOf(real), mode);
         QCOMPARE(QFileInfo(chosen).isSymLink(), throughLink);
         if (throughLink) QCOMPARE(QFileInfo(chosen).symLinkTarget(), real);
@@ -383,7 +383,7 @@ class TestSavedGames : public QObject {
     void aReadOnlySavedGameIsRefusedAndStillLoads() {
         if (RanInUnprivilegedChild()) return;
         const QString file = Path(QStringLiteral("kept.tvr"));
-        TSavedGame old = SavedGameOf(TProgram(dir_->path()).Form1.Game);
+        TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
         old.MoveCount = 3;
         WriteSavedGame(file, old);
         const std::vector<uint8_t> oldBytes = FileBytes(file);
@@ -413,7 +413,7 @@ class TestSavedGames : public QObject {
         Answer(form.OpenDialog1, file);
         QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
         QVERIFY(script.Unexpected.isEmpty());
-        QVERIFY(SavedGameOf(form.Game) == old);
+        QVERIFY(RecordOf(form.Game) == old);
         QCOMPARE(form.Game.GameState, gsHumanPick);
     }
 
@@ -442,7 +442,7 @@ class TestSavedGames : public QObject {
         QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
         QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
         QCOMPARE(FileBytes(file).size(), size_t(848));
-        QVERIFY(SavedIn(file) == SavedGameOf(form.Game));
+        QVERIFY(SavedIn(file) == RecordOf(form.Game));
         QCOMPARE(entries(), QStringList{QStringLiteral("game.tvr")});
 
         Answer(form.SaveDialog1, folder + QStringLiteral("/new.tvr"));

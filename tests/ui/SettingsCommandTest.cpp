@@ -135,7 +135,7 @@ class TestSettingsCommand : public QObject {
         TProgram program(dir_.path());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        form.Game.Level = lvEasy;
+        WritableGame(form).Level = lvEasy;
         TModalScript script;
         std::vector<bool> noteShown;
         script.Then(Is<TForm2>(), [&](QWidget* w) {

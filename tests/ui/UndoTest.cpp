@@ -18,10 +18,10 @@ const TMoveRec ComputerPair{4, 5, 1, 1};
 
 void SetUpAfterOnePair(TTestForm1& form) {
     SetPosition(form, AfterOnePair);
-    form.Game.LastHumanMove = HumanPair;
-    form.Game.LastComputerMove = ComputerPair;
-    form.Game.MoveCount = 1;
-    form.Game.GameState = gsHumanPick;
+    WritableGame(form).LastHumanMove = HumanPair;
+    WritableGame(form).LastComputerMove = ComputerPair;
+    WritableGame(form).MoveCount = 1;
+    WritableGame(form).GameState = gsHumanPick;
     form.N12->setEnabled(true);
 }
 
@@ -111,7 +111,7 @@ class TestUndo : public QObject {
         const TRows before = {"........", "........", "........", "........",
                               "....1...", "........", "....2...", "........"};
         SetPosition(form, before);
-        form.Game.MoveCount = 3;
+        WritableGame(form).MoveCount = 3;
         ClickSquare(form, 5, 7);
         ClickSquare(form, 5, 6);
         RunDisplay(form);
@@ -148,10 +148,10 @@ class TestUndo : public QObject {
         TTestForm1 form;
         QVERIFY(ShowActive(form));
         SetUpAfterOnePair(form);
-        form.Game.LastHumanMove.FromX = humanFrom.x();
-        form.Game.LastHumanMove.FromY = humanFrom.y();
-        form.Game.LastComputerMove.FromX = computerFromX;
-        form.Game.GameState = TGameState(state);
+        WritableGame(form).LastHumanMove.FromX = humanFrom.x();
+        WritableGame(form).LastHumanMove.FromY = humanFrom.y();
+        WritableGame(form).LastComputerMove.FromX = computerFromX;
+        WritableGame(form).GameState = TGameState(state);
         const TMoveRec human = form.Game.LastHumanMove;
         PressDel(form);
         form.N12Click();

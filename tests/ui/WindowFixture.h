@@ -4,6 +4,7 @@
 
 #include "game/PlayFlow.h"
 #include "support/BoardText.h"
+#include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
 #include "ui/Unit1.h"
 #include "ui/vcl/Image.h"
@@ -74,28 +75,21 @@ inline std::string Joined(const TRows& rows) {
     return out;
 }
 
+// The window's game for a test to write; the window itself only reads it.
+inline TGameModel& WritableGame(TForm1& form) {
+    return WritableGame(form.Flow);
+}
+
 // Puts a position on the board and its pictures, keeping the goal map of the arrangement.
 inline void SetPosition(TForm1& form, const TRows& rows) {
-    form.Game.Board = BoardFromRows(rows);
-    TPlayReport r;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const int32_t c = form.Game.Board(x, y);
-            r.Show(x, y,
-                   c == cComputer ? TSquarePicture::ComputerPiece
-                   : c == cHuman  ? TSquarePicture::HumanPiece
-                                  : TSquarePicture::Empty);
-        }
-    form.Paint(r);
+    WritableGame(form).Board = BoardFromRows(rows);
+    form.Paint(TPlayFlowTestAccess::ShowBoard(form.Flow));
 }
 
 // A fresh game of the given settings, as the settings dialog would start it.
 inline void StartGame(TForm1& form, int32_t arrangement, int32_t firstMover,
                       int32_t level = lvNormal) {
-    form.Game.Arrangement = arrangement;
-    form.Game.FirstMover = firstMover;
-    form.Game.Level = level;
-    form.Paint(form.Flow.NewGame());
+    form.Paint(form.Flow.NewGame({arrangement, firstMover, level}));
 }
 
 inline void ClickSquare(TForm1& form, int x, int y) {
@@ -114,7 +108,7 @@ inline int RunDisplay(TForm1& form) {
 
 // Starts a computer move exactly as the computer's turn does once it has chosen.
 inline void StartComputerMove(TForm1& form, TMoveRec move) {
-    form.Game.GameState = gsComputerTurn;
+    WritableGame(form).GameState = gsComputerTurn;
     TGivenMove computer(move);
     form.Paint(form.Flow.ComputerTurn(computer));
 }
