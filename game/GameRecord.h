@@ -19,6 +19,14 @@ struct TGameRecord {
 };
 
 inline TGameRecord RecordOf(const TGameModel& Game) {
-    return {Game.Board,     Game.GoalMap,    Game.LastComputerMove, Game.LastHumanMove,
-            Game.MoveCount, Game.FirstMover, Game.Level,            Game.Arrangement};
+    TGameRecord r;
+    r.Board = Game.Board;
+    r.GoalMap = Game.GoalMap;
+    r.LastComputerMove = Game.LastComputerMove;
+    r.LastHumanMove = Game.LastHumanMove;
+    r.MoveCount = Game.MoveCount;
+    r.FirstMover = Game.FirstMover;
+    r.Level = Game.Level;
+    r.Arrangement = Game.Arrangement;
+    return r;
 }
