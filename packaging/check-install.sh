@@ -109,13 +109,15 @@ check_tree() {
     grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
         fail "the metainfo names another licence"
 
-    # Both manual pages render without a warning of groff or man and tell the keys and files.
+    # Both manual pages render without a warning of groff or man and tell the keys, the
+    # command line and the files.
     local page text entry
     for page in "$files/share/man/man6/tovra2000.6.gz" "$files/share/man/ru/man6/tovra2000.6.gz"; do
         text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2> "$tmp/man.log") ||
             fail "man cannot show $page: $(cat "$tmp/man.log")"
         [ ! -s "$tmp/man.log" ] || fail "$page has warnings: $(cat "$tmp/man.log")"
-        for entry in Ctrl+O Ctrl+S F2 F10 Del F9 F1 Ctrl+F1 best.ok .tvr .local/share/Tovra2000; do
+        for entry in Ctrl+O Ctrl+S F2 F10 Del F9 F1 Ctrl+F1 best.ok .tvr .local/share/Tovra2000 \
+            "tovra2000 партия.tvr" --help --version; do
             grep -qF -- "$entry" <<< "$text" || fail "$page does not mention $entry"
         done
     done
