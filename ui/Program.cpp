@@ -67,8 +67,8 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
         return;
     }
 
-    Windows = std::make_unique<TWindows>(makeMainWindow ? makeMainWindow()
-                                                        : std::make_unique<TForm1>());
+    Windows =
+        std::make_unique<TWindows>(makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>());
     TForm1& form1 = *Windows->Form1;
     app.MainForm = &form1;
     form1.show();
@@ -88,26 +88,6 @@ TProgramSetup::~TProgramSetup() = default;
 TForm1& TProgramSetup::Form1() const {
     assert(Windows);
     return *Windows->Form1;
-}
-TForm2& TProgramSetup::Form2() const {
-    assert(Windows);
-    return Windows->Form2;
-}
-TForm3& TProgramSetup::Form3() const {
-    assert(Windows);
-    return Windows->Form3;
-}
-TForm4& TProgramSetup::Form4() const {
-    assert(Windows);
-    return Windows->Form4;
-}
-TForm5& TProgramSetup::Form5() const {
-    assert(Windows);
-    return Windows->Form5;
-}
-TForm6& TProgramSetup::Form6() const {
-    assert(Windows);
-    return Windows->Form6;
 }
 
 std::optional<int> AnswerWithoutWindows(int& argc, char** argv) {

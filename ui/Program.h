@@ -14,11 +14,6 @@
 class QCoreApplication;
 class TApplication;
 class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
 
 class TProgramSetup {
   public:
@@ -36,13 +31,8 @@ class TProgramSetup {
     // the version (0), or a wrong line (2). No window is made then.
     std::optional<int> ExitCode;
 
-    // The windows; only without ExitCode.
+    // The main window, only without ExitCode; the other five are its Forms.
     TForm1& Form1() const;
-    TForm2& Form2() const;
-    TForm3& Form3() const;
-    TForm4& Form4() const;
-    TForm5& Form5() const;
-    TForm6& Form6() const;
 
   private:
     struct TWindows;

@@ -12,7 +12,8 @@
 namespace {
 
 const QString Program = QStringLiteral(TOVRA_PROGRAM);
-const QString Usage = QStringLiteral("Использование: ") + Program + QStringLiteral(" [параметры] [файл]\n");
+const QString Usage =
+    QStringLiteral("Использование: ") + Program + QStringLiteral(" [параметры] [файл]\n");
 const QString Version = QStringLiteral("Tovra2000 " TOVRA_VERSION "\n");
 
 struct TRun {

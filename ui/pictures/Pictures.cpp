@@ -172,12 +172,17 @@ int Rounded(double v) {
     return int(std::lround(v));
 }
 
+QImage TransparentSquare(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace
 
 QImage ProgramIcon(int size) {
     assert(size >= 8);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = TransparentSquare(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     DrawBoardMark(p, QRectF(0, 0, size, size), std::max(1.0, size / 20.0));
@@ -189,8 +194,7 @@ QImage ProgramIcon(int size) {
 // page's width less the board's is even, which centres the board on the page.
 QImage SavedGameIcon(int size) {
     assert(size >= 16);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = TransparentSquare(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int top = Rounded(size / 16.0), bottom = size - top;
