@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class QCoreApplication;
 class TApplication;
 class TForm1;
 
