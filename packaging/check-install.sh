@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a user gets from an installation, as run by CTest:
 #   check-install.sh tree BUILD_DIR  installs into a temporary prefix, checks and validates the
-#                                    files, starts the installed program and stops it
+#                                    files, starts the installed program and stops it, and
+#                                    builds the MIME database to find a saved game's type
 #   check-install.sh package BUILD_DIR  builds the Debian package into BUILD_DIR/package-check
 #   check-install.sh deb BUILD_DIR   checks that package's control fields and the files it
 #                                    unpacks to
@@ -17,7 +18,10 @@ cmake=${CMAKE:-cmake}
 cpack=${CPACK:-cpack}
 
 app_id=org.example.tovra2000
+mime_type=application/x-tovra2000-game
+mime_icon=application-x-tovra2000-game
 sizes=(16 32 48 64 128 256)
+source=$(cd "$(dirname "$0")/.." && pwd)
 
 tmp=$(mktemp -d)
 pid=
@@ -38,12 +42,14 @@ expected_files() {
         echo games/tovra2000
         echo "share/applications/$app_id.desktop"
         echo "share/metainfo/$app_id.metainfo.xml"
+        echo "share/mime/packages/$app_id.xml"
         echo share/doc/tovra2000/copyright
         echo share/doc/tovra2000/changelog.gz
         echo share/man/man6/tovra2000.6.gz
         echo share/man/ru/man6/tovra2000.6.gz
         for size in "${sizes[@]}"; do
             echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+            echo "share/icons/hicolor/${size}x${size}/mimetypes/$mime_icon.png"
         done
     } | LC_ALL=C sort
 }
@@ -89,23 +95,29 @@ check_tree() {
     [ "$(desktop_value "$desktop" Name)" = "Товра2000" ] || fail "the entry's name is wrong"
     [ "$(desktop_value "$desktop" Categories)" = "Game;BoardGame;" ] ||
         fail "the entry's categories are wrong"
-    [ "$(desktop_value "$desktop" Exec)" = "$prefix/games/tovra2000" ] ||
-        fail "the entry starts $(desktop_value "$desktop" Exec), not the installed program"
+    [ "$(desktop_value "$desktop" Exec)" = "$prefix/games/tovra2000 %f" ] ||
+        fail "the entry starts $(desktop_value "$desktop" Exec), not the installed program with a file"
+    [ "$(desktop_value "$desktop" MimeType)" = "$mime_type;" ] ||
+        fail "the entry opens $(desktop_value "$desktop" MimeType), not saved games"
     [ "$(desktop_value "$desktop" Icon)" = "$app_id" ] || fail "the entry names another icon"
     grep -qF "<id>$app_id</id>" "$metainfo" || fail "the metainfo has another id"
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo launches another desktop entry"
     grep -qF "<screenshot type=\"default\">" "$metainfo" || fail "the metainfo has no screenshot"
+    grep -qF "<mediatype>$mime_type</mediatype>" "$metainfo" ||
+        fail "the metainfo does not provide the saved games' type"
     grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
         fail "the metainfo names another licence"
 
-    # Both manual pages render without a warning of groff or man and tell the keys and files.
+    # Both manual pages render without a warning of groff or man and tell the keys, the
+    # command line and the files.
     local page text entry
     for page in "$files/share/man/man6/tovra2000.6.gz" "$files/share/man/ru/man6/tovra2000.6.gz"; do
         text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2> "$tmp/man.log") ||
             fail "man cannot show $page: $(cat "$tmp/man.log")"
         [ ! -s "$tmp/man.log" ] || fail "$page has warnings: $(cat "$tmp/man.log")"
-        for entry in Ctrl+O Ctrl+S F2 F10 Del F9 F1 Ctrl+F1 best.ok .tvr .local/share/Tovra2000; do
+        for entry in Ctrl+O Ctrl+S F2 F10 Del F9 F1 Ctrl+F1 best.ok .tvr .local/share/Tovra2000 \
+            "tovra2000 партия.tvr" --help --version; do
             grep -qF -- "$entry" <<< "$text" || fail "$page does not mention $entry"
         done
     done
@@ -125,7 +137,42 @@ check_tree() {
     local size
     for size in "${sizes[@]}"; do
         check_png "$files/share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size"
+        check_png "$files/share/icons/hicolor/${size}x${size}/mimetypes/$mime_icon.png" "$size"
     done
+}
+
+# A saved game's type as the desktop asks for it, seeing no MIME database but the one in
+# data_dir. Without a desktop session xdg-mime asks mimetype (libfile-mimeinfo-perl), which
+# reads the databases of XDG_DATA_HOME and XDG_DATA_DIRS; file(1) would know none of them.
+saved_game_type() {
+    local data_dir=$1 game=$tmp/игры/партия.tvr
+    mkdir -p "$tmp/игры" "$tmp/empty"
+    cp "$source/tests/fuzz-corpus/saved-game/triangle-human-normal-06.tvr" "$game"
+    env -i PATH="$PATH" LC_ALL=C.UTF-8 HOME="$tmp/empty" XDG_DATA_HOME="$tmp/empty" XDG_DATA_DIRS="$data_dir" \
+        xdg-mime query filetype "$game"
+}
+
+# Builds the MIME database from the installed definition, as Debian's trigger does for the
+# package, and finds a saved game's type in it. This writes the database's files into the
+# tree, so it comes after the checks of the file set.
+check_mime_type() {
+    local files=$1 found
+    command -v mimetype > /dev/null || fail "mimetype is not installed (scripts/deps.sh --tests)"
+    # No database yet: no type, and xdg-mime says so.
+    found=$(saved_game_type "$files/share" 2> /dev/null) || found=
+    [ "$found" != "$mime_type" ] || fail "a saved game has its type before the database is built"
+    XDG_DATA_HOME="$tmp/empty" XDG_DATA_DIRS="$files/share" \
+        update-mime-database "$files/share/mime" > "$tmp/mime.log" 2>&1 ||
+        fail "update-mime-database rejects the definition: $(cat "$tmp/mime.log")"
+    [ ! -s "$tmp/mime.log" ] || fail "update-mime-database warns: $(cat "$tmp/mime.log")"
+    found=$(saved_game_type "$files/share")
+    [ "$found" = "$mime_type" ] || fail "xdg-mime finds a saved game to be ${found:-nothing}, not $mime_type"
+    grep -qxF "50:$mime_type:*.tvr" "$files/share/mime/globs2" ||
+        fail "the database holds no glob *.tvr for $mime_type"
+    grep -qF "<comment xml:lang=\"ru\">Сохранённая игра Товра2000</comment>" \
+        "$files/share/mime/$mime_type.xml" || fail "the type has no Russian comment"
+    grep -qF "<comment>Tovra2000 saved game</comment>" "$files/share/mime/$mime_type.xml" ||
+        fail "the type has no English comment"
 }
 
 # Starts the installed program without a display, expects it up after two seconds, then ends
@@ -190,6 +237,7 @@ check_deb() {
     dpkg-deb -x "$deb" "$tmp/root"
     [ "$(ls -A "$tmp/root")" = usr ] || fail "the package installs outside /usr: $(ls -A "$tmp/root")"
     check_tree "$tmp/root" /usr
+    check_mime_type "$tmp/root/usr"
 }
 
 # The package is made once for the checks that read it.
@@ -207,6 +255,7 @@ tree)
         fail "cmake --install failed: $(cat "$tmp/install.log")"
     check_tree "" "$tmp/prefix"
     check_program_runs "$tmp/prefix"
+    check_mime_type "$tmp/prefix"
     ;;
 package)
     rm -rf "$package_dir"

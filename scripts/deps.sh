@@ -9,8 +9,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--tests" ]; then
+    # xdg-mime asks mimetype (libfile-mimeinfo-perl) for a file's type outside a desktop session.
     packages+=(clang libclang-rt-14-dev clang-format clang-tidy desktop-file-utils appstream lintian
-        qt6-base-private-dev)
+        shared-mime-info xdg-utils libfile-mimeinfo-perl qt6-base-private-dev)
 fi
 
 missing=()

@@ -103,6 +103,10 @@ class TForm1 : public QMainWindow {
     // The best-games window, modal, read afresh from the high-score file.
     void ShowBestGames();
 
+    // Loads the saved game at path as the Open command does once a file is chosen, between
+    // moves only. False, with nothing done, when there is no file at path.
+    bool OpenSavedGame(const QString& path);
+
     // The tie-break draws of the computer's choice; a clock-reseeded generator unless a
     // caller supplies its own, which must outlive the window.
     void SetRandomDraw(IRandomDraw& random) { Computer.SetRandomDraw(random); }

@@ -20,26 +20,32 @@ void TForm1::N3Click() {
     Paint(Flow.NewGame());
 }
 
-// A missing file says nothing; an unreadable or damaged one gets the warning box, and the
-// game is left as it was. Failing to open the file raises TIOError for the error box. The file
-// is opened for reading only, so a read-only saved game loads.
 void TForm1::N4Click() {
     if (!Flow.BetweenMoves()) return;
     if (!OpenDialog1.Execute()) return;
-    const QString path = OpenDialog1.FileName;
+    // A file gone since the dialog says nothing.
+    OpenSavedGame(OpenDialog1.FileName);
+}
+
+// An unreadable or damaged file gets the warning box, and the game is left as it was. Failing
+// to open the file raises TIOError for the error box. The file is opened for reading only, so a
+// read-only saved game loads.
+bool TForm1::OpenSavedGame(const QString& path) {
+    assert(Flow.BetweenMoves());
     const std::optional<QByteArray> bytes = ReadExistingFile(path, SavedGameSize, false);
-    if (!bytes) return;
+    if (!bytes) return false;
     const TLoadResult loaded = LoadSavedGame(BytesOf(*bytes));
     switch (loaded.Outcome) {
     case TLoadOutcome::ReadFailed:
     case TLoadOutcome::Damaged:
         WarningBox(QString::fromStdString(
             LoadWarningText(BareFileName(path).toStdString(), loaded.Reason)));
-        return;
+        break;
     case TLoadOutcome::Loaded:
         Paint(Flow.Resume(loaded.Game));
-        return;
+        break;
     }
+    return true;
 }
 
 // Only on the human's turn, so the file always holds a position between two moves. A failure

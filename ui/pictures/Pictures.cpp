@@ -8,7 +8,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace Pictures {
 
@@ -131,38 +133,105 @@ QImage Face(TFace face, qreal dpr) {
     return KeyBackground(image, Qt::white);
 }
 
-QImage ProgramIcon(int size) {
-    assert(size >= 8);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    const qreal line = std::max(1.0, s / 20);
-    const qreal half = s / 2;
+namespace {
+
+// The program's mark in the square r: a 2 x 2 board of dark blue squares with yellow lines of
+// the given width, an olive ball top-left and a green ball bottom-right.
+void DrawBoardMark(QPainter& p, const QRectF& r, qreal line) {
+    const qreal half = r.width() / 2;
     const QColor squares[2] = {QColor(16, 38, 120), QColor(10, 26, 88)};
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
-            p.fillRect(QRectF(i * half, j * half, half, half), squares[(i + j) % 2]);
+            p.fillRect(QRectF(r.left() + i * half, r.top() + j * half, half, half),
+                       squares[(i + j) % 2]);
+    p.save();
+    p.setClipRect(r);
     p.setPen(QPen(QColor(250, 215, 30), line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(line / 2, line / 2, s - line, s - line));
-    p.drawLine(QPointF(half, 0), QPointF(half, s));
-    p.drawLine(QPointF(0, half), QPointF(s, half));
+    p.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+    p.drawLine(QPointF(r.left() + half, r.top()), QPointF(r.left() + half, r.bottom()));
+    p.drawLine(QPointF(r.left(), r.top() + half), QPointF(r.right(), r.top() + half));
+    p.restore();
 
     auto ball = [&](QPointF centre, const TShades& shades) {
-        const qreal r = half * 0.36;
-        QRadialGradient light(centre, r, centre + QPointF(-r * 0.38, -r * 0.42));
+        const qreal radius = half * 0.36;
+        QRadialGradient light(centre, radius, centre + QPointF(-radius * 0.38, -radius * 0.42));
         light.setColorAt(0.0, shades.highlight);
         light.setColorAt(0.25, shades.light);
         light.setColorAt(0.7, shades.base);
         light.setColorAt(1.0, shades.dark);
         p.setPen(Qt::NoPen);
         p.setBrush(light);
-        p.drawEllipse(centre, r, r);
+        p.drawEllipse(centre, radius, radius);
     };
-    ball(QPointF(half / 2, half / 2), Olive);
-    ball(QPointF(half * 1.5, half * 1.5), Green);
+    ball(r.topLeft() + QPointF(half / 2, half / 2), Olive);
+    ball(r.topLeft() + QPointF(half * 1.5, half * 1.5), Green);
+}
+
+int Rounded(double v) {
+    return int(std::lround(v));
+}
+
+QImage TransparentSquare(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+QImage ProgramIcon(int size) {
+    assert(size >= 8);
+    QImage image = TransparentSquare(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawBoardMark(p, QRectF(0, 0, size, size), std::max(1.0, size / 20.0));
+    return image;
+}
+
+// Every edge and line covers whole pixels, so the page stays sharp at 16 pixels as at 256: the
+// board's width less its line's is even, which puts the middle lines on whole pixels, and the
+// page's width less the board's is even, which centres the board on the page.
+QImage SavedGameIcon(int size) {
+    assert(size >= 16);
+    QImage image = TransparentSquare(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int top = Rounded(size / 16.0), bottom = size - top;
+    const int edge = std::max(1, Rounded(size / 32.0));
+    const int fold = Rounded(size * 0.25);
+    const int gap = Rounded(size / 16.0); // below the board
+
+    // The board below the fold.
+    int board = std::min(Rounded(size * 0.52), bottom - edge - gap - (top + fold));
+    const int line = std::max(1, Rounded(board / 20.0));
+    if ((board - line) % 2 != 0) --board;
+    int width = Rounded(size * 0.75);
+    if ((width - board) % 2 != 0) ++width;
+    const int left = (size - width) / 2, right = left + width;
+
+    // The outline runs along the middle of the edge pixels.
+    const qreal in = edge / 2.0;
+    QPainterPath page;
+    page.moveTo(left + in, top + in);
+    page.lineTo(right - fold, top + in);
+    page.lineTo(right - in, top + fold);
+    page.lineTo(right - in, bottom - in);
+    page.lineTo(left + in, bottom - in);
+    page.closeSubpath();
+    QLinearGradient paper(0, top, 0, bottom);
+    paper.setColorAt(0, QColor(255, 255, 255));
+    paper.setColorAt(1, QColor(226, 228, 234));
+    p.setPen(QPen(QColor(96, 100, 112), edge, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(paper);
+    p.drawPath(page);
+    // The turned-down corner.
+    p.setBrush(QColor(200, 204, 214));
+    p.drawPolygon(QPolygonF({QPointF(right - fold, top + in), QPointF(right - fold, top + fold),
+                             QPointF(right - in, top + fold)}));
+
+    DrawBoardMark(p, QRectF(left + (width - board) / 2, bottom - edge - gap - board, board, board),
+                  line);
     return image;
 }
 

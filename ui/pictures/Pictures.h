@@ -31,4 +31,8 @@ QImage Face(TFace face, qreal dpr); // 34 x 34 on white
 QImage ProgramIcon(int size);
 QIcon ProgramIcons(); // the icon at the usual sizes from 16 to 256
 
+// A saved game's file: a page with a turned-down corner and the program's board below it;
+// size x size device pixels, at least 16.
+QImage SavedGameIcon(int size);
+
 } // namespace Pictures

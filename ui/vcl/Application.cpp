@@ -19,10 +19,17 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok, activeWindow());
+    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok, BoxOwner());
     // A file name in the message must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+QWidget* BoxOwner() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (const auto* app = qobject_cast<TApplication*>(QCoreApplication::instance()))
+        return app->MainForm;
+    return nullptr;
 }
 
 void ReportException(const std::exception& e) {
@@ -32,7 +39,7 @@ void ReportException(const std::exception& e) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, BoxOwner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -4,6 +4,7 @@
 // handler into the standard error box, so a failed command never ends the program.
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -15,12 +16,18 @@ class TApplication : public QApplication {
 
     // The program's name for the user; the error box's caption.
     QString Title;
+    // The main window, once made: the owner of a box raised while no window of the program is
+    // active, as at the start before the window manager has activated the main window.
+    QPointer<QWidget> MainForm;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The standard error box: a critical message with one OK button, the text shown as is.
     void ShowException(const QString& message);
 };
+
+// The owner of a message box: the active window, else the main window.
+QWidget* BoxOwner();
 
 // Shows the standard error box for an exception: the running TApplication's, or a plain
 // critical box when there is none.

@@ -81,8 +81,7 @@ QString ApplicationTitle() {
 }
 
 void WarningBox(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -92,8 +91,7 @@ void ErrorBox(const QString& text) {
         app->ShowException(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Program.h"
+
+#include "ui/CommandLine.h"
+#include "ui/FileAccess.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/pictures/Pictures.h"
+#include "ui/vcl/Application.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+
+#include <cassert>
+
+namespace {
+
+QString NoSuchFile() {
+    return QStringLiteral("нет такого файла");
+}
+
+// What the windowed program and the plain answer to --help share: the names the command line
+// prints and Qt's own texts in Russian, like the rest of the program.
+void NameApplication(QCoreApplication& app, QTranslator& qtTranslator) {
+    QCoreApplication::setApplicationName(QStringLiteral("Tovra2000"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
+    if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+}
+
+} // namespace
+
+// Made once, in this order, and kept until the program ends; the other five are the main
+// window's children and go before it.
+struct TProgramSetup::TWindows {
+    explicit TWindows(std::unique_ptr<TForm1> form1) : Form1(std::move(form1)) {
+        Form1->Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
+        Form2.SetGame(&Form1->Game);
+    }
+    std::unique_ptr<TForm1> Form1;
+    TForm2 Form2{Form1.get()};
+    TForm3 Form3{Form1.get()};
+    TForm4 Form4{Form1.get()};
+    TForm5 Form5{Form1.get()};
+    TForm6 Form6{Form1.get()};
+};
+
+TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
+                             const TMainWindowMaker& makeMainWindow) {
+    NameApplication(app, QtTranslator);
+    app.Title = QCoreApplication::applicationName();
+    app.setWindowIcon(Pictures::ProgramIcons());
+    // Lets desktop shells match the window to its installed menu entry.
+    app.setDesktopFileName(QStringLiteral("org.example.tovra2000"));
+
+    const TCommandLine line = ReadCommandLine(arguments);
+    if (line.ExitCode) {
+        Print(line);
+        ExitCode = line.ExitCode;
+        return;
+    }
+
+    Windows =
+        std::make_unique<TWindows>(makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>());
+    TForm1& form1 = *Windows->Form1;
+    app.MainForm = &form1;
+    form1.show();
+    if (line.FileName.isEmpty()) return;
+    // Once the window is up, so that a refused file's box stands over it and the new game
+    // goes on behind it. The Open command passes over a file gone since its dialog; a file the
+    // player named that is not there gets the error box.
+    QTimer::singleShot(0, &form1, [&form1, path = line.FileName] {
+        RunHandler([&] {
+            if (!form1.OpenSavedGame(path)) throw TIOError(OpenFailed, path, NoSuchFile());
+        });
+    });
+}
+
+TProgramSetup::~TProgramSetup() = default;
+
+TForm1& TProgramSetup::Form1() const {
+    assert(Windows);
+    return *Windows->Form1;
+}
+
+std::optional<int> AnswerWithoutWindows(int& argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (!AsksForHelpOrVersion(arguments)) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    QTranslator qtTranslator;
+    NameApplication(app, qtTranslator);
+    const TCommandLine line = ReadCommandLine(app.arguments());
+    Print(line);
+    return line.ExitCode;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program as main() starts it: the application's names and translators, the command
+// line, the six windows made in their order and wired, and the saved game named on the line.
+// The caller runs the event loop.
+
+#include <QStringList>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TApplication;
+class TForm1;
+
+class TProgramSetup {
+  public:
+    // Makes the main window: a TForm1, or a test's own kind of it.
+    using TMainWindowMaker = std::function<std::unique_ptr<TForm1>()>;
+
+    // arguments as QCoreApplication::arguments() holds them once the application object has
+    // taken Qt's own options. Unless the line ends the program at once, shows the main window
+    // with a new game; the saved game named on the line is opened once the event loop runs.
+    TProgramSetup(TApplication& app, const QStringList& arguments,
+                  const TMainWindowMaker& makeMainWindow = {});
+    ~TProgramSetup();
+
+    // Set when the command line ended the program, having printed what it asked for: help or
+    // the version (0), or a wrong line (2). No window is made then.
+    std::optional<int> ExitCode;
+
+    // The main window, only without ExitCode; the other five are its Forms.
+    TForm1& Form1() const;
+
+  private:
+    struct TWindows;
+    QTranslator QtTranslator;
+    std::unique_ptr<TWindows> Windows;
+};
+
+// Answers --help and --version as a plain application, which needs no display, before main()
+// makes the windowed one; nothing when the line asks for more.
+std::optional<int> AnswerWithoutWindows(int& argc, char** argv);
