@@ -5,9 +5,9 @@
 // is not his turn and takes pairs back at random. After every step the game and what the
 // window would show are checked against the rules as worked out in the test support.
 
-#include "ai/ComputerTurn.h"
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
+#include "reference/Search.h"
 #include "support/BoardText.h"
 #include "support/RuleChecks.h"
 #include "support/SeededHuman.h"
@@ -35,12 +35,11 @@ class TQuickComputer : public IComputerPlayer {
         EXPECT_EQ(game.SearchDepth, 3) << "the flow asks for the three-ply search";
         Scratch = game;
         Scratch.SearchDepth = QuickDepth;
-        return ChooseComputerMove(Scratch, Context, Draws, move);
+        return ChooseReferenceMove(Scratch, Draws, move);
     }
 
   private:
     TSeededDraw Draws;
-    TSearchContext Context;
     TGameModel Scratch;
 };
 
