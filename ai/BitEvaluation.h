@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The evaluation of Evaluation.h on bit sets, for the inner loop of the search. Gives the
-// same score and flags as Evaluate for every board of 0, 1, 2 and the border's 9.
+// The computer's hand-made judgement of a position, on bit sets for the engine's inner loop.
+// Higher is better for the computer. It gives the same score and flags as the reference's
+// cell-by-cell scan for every board of 0, 1, 2 and the border's 9.
 //
 // Squares are bits in row order, bit (y - 1) * 8 + (x - 1), so counting up from bit 0 is the
-// evaluation's own scan order: row by row, left to right.
+// evaluation's own scan order: row by row, left to right. Once a computer piece on its own
+// start area has been passed, later computer pieces earn neither home nor neighbour bonus, so
+// the order changes the score. Human pieces count only on Level 1.
 
-#include "ai/Evaluation.h"
+#include "ai/Scores.h"
+#include "game/Board.h"
 
 #include <bit>
 #include <cstdint>
+
+struct TEvaluation {
+    int32_t Score = 0;
+    bool AllComputerHome = true; // every computer piece on a GoalMap 1 square
+    bool AllHumanHome = true;    // every human piece on a GoalMap 2 square
+    bool ComputerInCorner = false;
+};
 
 inline constexpr int RowBit(int x, int y) {
     return (y - 1) * 8 + (x - 1);
@@ -42,7 +53,7 @@ struct TPieceBits {
 
 namespace BitEvaluationDetail {
 
-// NeighbourBonus of a computer piece on bit s: only right and lower neighbours count.
+// The neighbour bonus of a computer piece on bit s: only right and lower neighbours count.
 [[gnu::always_inline]] inline int32_t Bonus(const TEvalTables& T, int s, uint64_t computer,
                                             uint64_t occupied) {
     const uint8_t kind = T.BonusKind[s];
@@ -51,19 +62,19 @@ namespace BitEvaluationDetail {
     if (kind & TEvalTables::GoalRight) {
         const bool piece = (occupied >> (s + 1)) & 1;
         jumpIn = piece && (kind & TEvalTables::JumpInRight);
-        bonus += !piece ? 3 : ((computer >> (s + 1)) & 1) ? 1 : 0;
+        bonus += !piece ? EmptyGoalNeighbour : ((computer >> (s + 1)) & 1) ? OwnGoalNeighbour : 0;
     }
     if (kind & TEvalTables::GoalBelow) {
         const bool piece = (occupied >> (s + 8)) & 1;
         jumpIn = jumpIn || (piece && (kind & TEvalTables::JumpInBelow));
-        bonus += !piece ? 3 : ((computer >> (s + 8)) & 1) ? 1 : 0;
+        bonus += !piece ? EmptyGoalNeighbour : ((computer >> (s + 8)) & 1) ? OwnGoalNeighbour : 0;
     }
-    return bonus + (jumpIn ? 1 : 0);
+    return bonus + (jumpIn ? JumpInNeighbour : 0);
 }
 
 } // namespace BitEvaluationDetail
 
-// Inlined into the search's leaf loop, where it runs once per leaf.
+// Inlined into the search's leaf loops, where it runs once per leaf.
 [[gnu::always_inline]] inline TEvaluation EvaluateBits(const TEvalTables& T, uint64_t computer,
                                                        uint64_t human, int32_t computerDistance,
                                                        int32_t humanTerm) {
@@ -74,10 +85,10 @@ namespace BitEvaluationDetail {
         const int first = std::countr_zero(seen);
         early = first == 63 ? computer : computer & ((uint64_t{2} << first) - 1);
     }
-    // Home pieces before it earn 24 instead of their distance.
+    // Home pieces before it earn the home bonus instead of their distance.
     int32_t score = computerDistance + humanTerm;
     for (uint64_t home = early & T.ComputerGoal; home; home &= home - 1)
-        score += 24 - T.Distance[std::countr_zero(home)];
+        score += HomeBonus - T.Distance[std::countr_zero(home)];
     const uint64_t occupied = computer | human;
     for (uint64_t b = early & ~T.ComputerGoal & T.BonusSquares; b; b &= b - 1)
         score += BitEvaluationDetail::Bonus(T, std::countr_zero(b), computer, occupied);
@@ -85,9 +96,9 @@ namespace BitEvaluationDetail {
     e.AllComputerHome = (computer & ~T.ComputerGoal) == 0;
     e.AllHumanHome = (human & ~T.StartArea) == 0;
     e.ComputerInCorner = (computer & T.Corner) != 0;
-    if (e.AllComputerHome) score += 10000;
-    if (e.AllHumanHome) score -= 10000;
-    if (e.ComputerInCorner) score -= 20;
+    if (e.AllComputerHome) score += AllHomeBonus;
+    if (e.AllHumanHome) score -= AllHomeBonus;
+    if (e.ComputerInCorner) score -= CornerPenalty;
     e.Score = score;
     return e;
 }

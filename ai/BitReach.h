@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// MarkReachable's destinations on bit sets, for the pruned search: the same set of squares,
-// found by a flood fill over whole sets of squares at once. Squares are row bits as in
+// A piece's destinations on bit sets, for the engine: the squares a step or a chain of jumps
+// reaches, found by a flood fill over whole sets of squares at once. Squares are row bits as in
 // BitEvaluation.h, bit (y - 1) * 8 + (x - 1).
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #pragma once
 // The tie-break generator of a real game: reseeded from the time of day every turn.
 
-#include "ai/ComputerTurn.h"
+#include "ai/Choice.h"
 
 #include <cstdint>
 

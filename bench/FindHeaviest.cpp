@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays seeded random games from both starts through the play flow and prints the computer
 // turn on which the engine looks at the most positions, as rows for the benchmark, with the
-// plain turn's count there. Both sides move at random; every computer turn is weighed first.
+// reference's count there. Both sides move at random; every computer turn is weighed first.
 // A game stops at the first side home or without a move, or after the given plies.
 // Usage: tovra_find_heaviest [games] [plies per game]
 
 #include "ai/ClockRandom.h"
-#include "ai/ComputerTurn.h"
-#include "ai/MoveGen.h"
+#include "ai/Engine.h"
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
+#include "reference/MoveGen.h"
+#include "reference/Search.h"
 
 #include "support/Positions.h"
 
@@ -48,13 +49,15 @@ class TWeighingPlayer : public IComputerPlayer {
     bool ChooseMove(const TGameModel& g, TMoveRec& move) override {
         if (Weigh) {
             TMoveRec best;
-            ChooseComputerMove(g, *Context, Draws, best);
-            if (Context->NodeCount > Heaviest) {
-                Heaviest = Context->NodeCount;
-                ChoosePlainComputerMove(g, *Plain, Draws, best);
-                std::printf("%llu nodes (plain turn %llu), game %d ply %d, %s:\n%s\n",
+            uint64_t nodes = 0;
+            ChooseEngineMove(g, Draws, best, nullptr, &nodes);
+            if (nodes > Heaviest) {
+                Heaviest = nodes;
+                uint64_t referenceNodes = 0;
+                ChooseReferenceMove(g, Draws, best, nullptr, &referenceNodes);
+                std::printf("%llu nodes (reference %llu), game %d ply %d, %s:\n%s\n",
                             static_cast<unsigned long long>(Heaviest),
-                            static_cast<unsigned long long>(Plain->NodeCount), Game, Ply,
+                            static_cast<unsigned long long>(referenceNodes), Game, Ply,
                             Game % 2 ? "triangle" : "square", RowsOf(g.Board).c_str());
             }
         }
@@ -63,8 +66,6 @@ class TWeighingPlayer : public IComputerPlayer {
     }
 
   private:
-    std::unique_ptr<TSearchContext> Context = std::make_unique<TSearchContext>();
-    std::unique_ptr<TSearchContext> Plain = std::make_unique<TSearchContext>();
     TClockRandom Draws;
     uint64_t Heaviest = 0;
 };

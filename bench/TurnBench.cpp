@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's whole turn on fixed positions: time per turn, positions per turn, and how
-// many times faster the engine is than the plain search of every candidate. The plain search
-// also has lines of its own, named Plain..., with its own position counts.
+// many times faster the engine is than the reference search of every line. The reference
+// also has rows of its own, named Reference..., with its own position counts.
 
 #include "ai/ClockRandom.h"
-#include "ai/ComputerTurn.h"
 
 #include "support/AiSupport.h"
 
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <memory>
 
 namespace {
 
@@ -24,15 +22,14 @@ double ThreadSeconds() {
 
 // Processor seconds per turn of the fastest of several rounds: the machine is shared, and
 // only the quietest round shows what the code itself costs.
-double FastestTurn(TChooseMove choose, const TGameModel& game, TSearchContext& context,
-                   int turnsPerRound) {
+double FastestTurn(TChooseMove choose, const TGameModel& game, int turnsPerRound) {
     TClockRandom random;
     TMoveRec best;
     double fastest = 1e9;
     for (int round = 0; round < 15; ++round) {
         const double start = ThreadSeconds();
         for (int i = 0; i < turnsPerRound; ++i) {
-            benchmark::DoNotOptimize(choose(game, context, random, best, nullptr));
+            benchmark::DoNotOptimize(choose(game, random, best, nullptr, nullptr));
             benchmark::DoNotOptimize(best);
         }
         fastest = std::min(fastest, (ThreadSeconds() - start) / turnsPerRound);
@@ -42,30 +39,29 @@ double FastestTurn(TChooseMove choose, const TGameModel& game, TSearchContext& c
 
 void Turn(benchmark::State& state, TChooseMove choose, const TRows& rows, const TRows& start) {
     const TGameModel game = GameOf(rows, start);
-    auto context = std::make_unique<TSearchContext>();
     TClockRandom random;
     TMoveRec best;
+    uint64_t nodes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(choose(game, *context, random, best, nullptr));
+        benchmark::DoNotOptimize(choose(game, random, best, nullptr, &nodes));
         benchmark::DoNotOptimize(best);
     }
-    const double nodes = static_cast<double>(context->NodeCount);
-    state.counters["nodes"] = nodes;
+    state.counters["nodes"] = static_cast<double>(nodes);
     // Time per node: the inverse of nodes per second.
-    state.counters["per_node"] = benchmark::Counter(
-        nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(nodes),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 
-// The engine's turn, with its speed-up over the plain turn measured side by side in rounds
-// of about the same length.
+// The engine's turn, with its speed-up over the reference measured side by side in rounds of
+// about the same length.
 void EngineTurn(benchmark::State& state, const TRows& rows, const TRows& start) {
-    Turn(state, ChooseComputerMove, rows, start);
+    Turn(state, ChooseEngineMove, rows, start);
     const TGameModel game = GameOf(rows, start);
-    auto context = std::make_unique<TSearchContext>();
-    const double plain = FastestTurn(ChoosePlainComputerMove, game, *context, 3);
-    const int engineTurns = std::clamp(static_cast<int>(plain * 3 / 1e-5), 3, 3000);
-    const double engine = FastestTurn(ChooseComputerMove, game, *context, engineTurns);
-    state.counters["x_faster"] = plain / engine;
+    const double reference = FastestTurn(ChooseReferenceMove, game, 3);
+    const int engineTurns = std::clamp(static_cast<int>(reference * 3 / 1e-5), 3, 3000);
+    const double engine = FastestTurn(ChooseEngineMove, game, engineTurns);
+    state.counters["x_faster_than_reference"] = reference / engine;
 }
 
 void SquareOpening(benchmark::State& state) {
@@ -82,17 +78,17 @@ void HeaviestPruned(benchmark::State& state) {
     EngineTurn(state, HeaviestPrunedGame, TriangleStart);
 }
 
-void PlainSquareOpening(benchmark::State& state) {
-    Turn(state, ChoosePlainComputerMove, SquareStart, SquareStart);
+void ReferenceSquareOpening(benchmark::State& state) {
+    Turn(state, ChooseReferenceMove, SquareStart, SquareStart);
 }
-void PlainTriangleOpening(benchmark::State& state) {
-    Turn(state, ChoosePlainComputerMove, TriangleStart, TriangleStart);
+void ReferenceTriangleOpening(benchmark::State& state) {
+    Turn(state, ChooseReferenceMove, TriangleStart, TriangleStart);
 }
-void PlainHeaviestMiddle(benchmark::State& state) {
-    Turn(state, ChoosePlainComputerMove, HeaviestMiddleGame, TriangleStart);
+void ReferenceHeaviestMiddle(benchmark::State& state) {
+    Turn(state, ChooseReferenceMove, HeaviestMiddleGame, TriangleStart);
 }
-void PlainHeaviestPruned(benchmark::State& state) {
-    Turn(state, ChoosePlainComputerMove, HeaviestPrunedGame, TriangleStart);
+void ReferenceHeaviestPruned(benchmark::State& state) {
+    Turn(state, ChooseReferenceMove, HeaviestPrunedGame, TriangleStart);
 }
 
 } // namespace
@@ -101,7 +97,7 @@ BENCHMARK(SquareOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TriangleOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeaviestMiddle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeaviestPruned)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainSquareOpening)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainTriangleOpening)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainHeaviestMiddle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainHeaviestPruned)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceSquareOpening)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceTriangleOpening)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceHeaviestMiddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceHeaviestPruned)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bit-set destinations of the pruned search against MarkReachable, and the promise the
-// search's store of destinations rests on: changing a square the fill did not look at changes
-// nothing.
+// The engine's bit-set destinations against the reference's MarkReachable, and the promise
+// the engine's store of destinations rests on: changing a square the fill did not look at
+// changes nothing.
 
 #include "ai/BitReach.h"
 #include "ai/BitEvaluation.h"
-#include "ai/MoveGen.h"
+#include "reference/MoveGen.h"
 
 #include "support/AiSupport.h"
 

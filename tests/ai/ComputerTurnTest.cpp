@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/ComputerTurn.h"
-#include "ai/ClockRandom.h"
+// The computer's turn on the worked examples, by the reference and by the engine alike.
 
 #include "support/AiSupport.h"
 
@@ -22,7 +21,7 @@ const Expected SquareCandidates[] = {
     {{3, 3, 2, 4}, 18}, {{3, 4, 2, 2}, 16}, {{3, 3, 3, 4}, 17}, {{3, 4, 3, 3}, 17},
 };
 
-TEST(ChooseComputerMove, SquareStartTriesTwelveCandidatesInOrder) {
+TEST(ComputerTurn, SquareStartTriesTwelveCandidatesInOrder) {
     for (const TTurnKind& turn : Turns)
         for (const int32_t level : {lvNormal, lvEasy}) {
             const int32_t shift = level == lvEasy ? 38 : 0;
@@ -30,11 +29,10 @@ TEST(ChooseComputerMove, SquareStartTriesTwelveCandidatesInOrder) {
                 SCOPED_TRACE(testing::Message()
                              << turn.Name << ", level " << level << ", last draw " << lastDraw);
                 const TGameModel game = GameOf(SquareStart, SquareStart, level);
-                TSearchContext context;
                 TScriptedDraws draws({1, 0, 1, lastDraw});
                 TRecordingObserver observer(&draws);
                 TMoveRec best;
-                ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+                ASSERT_TRUE(turn.Choose(game, draws, best, &observer, nullptr));
 
                 ASSERT_EQ(observer.Seen.size(), std::size(SquareCandidates));
                 int32_t bestSoFar = -30000;
@@ -68,16 +66,15 @@ TEST(ChooseComputerMove, SquareStartTriesTwelveCandidatesInOrder) {
 const TMoveRec TriangleBest[] = {{1, 1, 3, 5}, {1, 3, 3, 3}, {1, 2, 4, 4}, {2, 3, 3, 3},
                                  {3, 3, 1, 3}, {3, 5, 1, 1}, {3, 3, 2, 3}, {4, 4, 1, 2}};
 
-TEST(ChooseComputerMove, TriangleStartBreaksAnEightfoldTieByChance) {
+TEST(ComputerTurn, TriangleStartBreaksAnEightfoldTieByChance) {
     for (const TTurnKind& turn : Turns)
         for (const int draw : {0, 1}) {
             SCOPED_TRACE(testing::Message() << turn.Name << ", every draw " << draw);
             const TGameModel game = GameOf(TriangleStart, TriangleStart);
-            TSearchContext context;
             TScriptedDraws draws(std::vector<int>(7, draw));
             TRecordingObserver observer(&draws);
             TMoveRec best;
-            ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+            ASSERT_TRUE(turn.Choose(game, draws, best, &observer, nullptr));
 
             ASSERT_EQ(observer.Seen.size(), 14u);
             std::vector<TMoveRec> bestOnes;
@@ -105,72 +102,67 @@ TEST(ChooseComputerMove, TriangleStartBreaksAnEightfoldTieByChance) {
         }
 }
 
-// The plain turn's count, the yardstick of the pruned one.
-TEST(ChoosePlainComputerMove, CountsEveryCallOfTheSearch) {
+// The reference's count of positions, the yardstick of the engine's.
+TEST(ReferenceTurn, CountsEveryCallOfTheSearch) {
     struct {
         const TRows& start;
         uint64_t nodes;
     } const Openings[] = {{SquareStart, 2940}, {TriangleStart, 3794}};
     for (const auto& o : Openings) {
         const TGameModel game = GameOf(o.start, o.start);
-        TSearchContext context;
-        context.NodeCount = 12345; // a new turn starts counting afresh
+        uint64_t counted = 0;
         TScriptedDraws draws(std::vector<int>(20, 0));
         TMoveRec best;
-        ASSERT_TRUE(ChoosePlainComputerMove(game, context, draws, best));
-        EXPECT_EQ(context.NodeCount, o.nodes);
-        EXPECT_EQ(context.SearchBoard, game.Board) << "every move taken back";
+        ASSERT_TRUE(ChooseReferenceMove(game, draws, best, nullptr, &counted));
+        EXPECT_EQ(counted, o.nodes);
     }
 }
 
-TEST(ChooseComputerMove, ReadsLevelGoalsAndDepthFromTheGame) {
+// The engine searches three plies only; the reference any depth the game asks for.
+TEST(ReferenceTurn, SearchesTheDepthOfTheGame) {
     TGameModel game = GameOf(SquareStart, SquareStart);
     game.SearchDepth = 1; // candidates judged by the evaluation alone
-    TSearchContext context;
-    context.Level = lvEasy;
-    context.SearchDepth = 3;
-    context.GoalMap.Cells.fill(0);
     TScriptedDraws draws(std::vector<int>(20, 0));
     TRecordingObserver observer;
     TMoveRec best;
-    ASSERT_TRUE(ChooseComputerMove(game, context, draws, best, &observer));
-    EXPECT_EQ(context.NodeCount, 12u);
+    uint64_t nodes = 0;
+    ASSERT_TRUE(ChooseReferenceMove(game, draws, best, &observer, &nodes));
+    EXPECT_EQ(nodes, 12u);
     ASSERT_EQ(observer.Seen.size(), 12u);
     // (1,2) to (1,4): the square start's 14, less 7 for (1,2), plus 1 + 4 + 4 - 1 for (1,4).
     EXPECT_EQ(observer.Seen[0].Result, (TSearchResult{14 - 7 + 8, 1}));
 }
 
 // No computer piece can move: no candidate, no move, and Best stays as it was.
-TEST(ChooseComputerMove, NoMoveWhenEveryPieceIsBlocked) {
+TEST(ComputerTurn, NoMoveWhenEveryPieceIsBlocked) {
     for (const TTurnKind& turn : Turns) {
         SCOPED_TRACE(turn.Name);
         const TGameModel game = GameOf({"122.....", "2.......", "2.......", "........", "........",
                                         "........", "........", ".......2"},
                                        SquareStart);
-        TSearchContext context;
         TScriptedDraws draws({});
         TRecordingObserver observer;
         TMoveRec best{5, 6, 7, 8};
-        EXPECT_FALSE(turn.Choose(game, context, draws, best, &observer));
+        uint64_t nodes = 12345;
+        EXPECT_FALSE(turn.Choose(game, draws, best, &observer, &nodes));
         EXPECT_EQ(best, (TMoveRec{5, 6, 7, 8}));
         EXPECT_TRUE(observer.Seen.empty());
-        EXPECT_EQ(context.NodeCount, 0u);
+        EXPECT_EQ(nodes, 0u);
     }
 }
 
 // The only move, (1,1) to (2,1), lets the human step into (1,1) and wall the piece in, so
 // it scores exactly -30000; it is still the move to play.
-TEST(ChooseComputerMove, TakesACandidateScoringMinus30000) {
+TEST(ComputerTurn, TakesACandidateScoringMinus30000) {
     for (const TTurnKind& turn : Turns) {
         SCOPED_TRACE(turn.Name);
         const TGameModel game = GameOf({"1.22....", "22......", "22......", "........", "........",
                                         "........", "........", "........"},
                                        SquareStart);
-        TSearchContext context;
         TScriptedDraws draws({});
         TRecordingObserver observer;
         TMoveRec best;
-        ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+        ASSERT_TRUE(turn.Choose(game, draws, best, &observer, nullptr));
         ASSERT_EQ(observer.Seen.size(), 1u);
         EXPECT_EQ(observer.Seen[0].Result, (TSearchResult{-30000, 2}));
         EXPECT_TRUE(observer.Seen[0].Taken);
@@ -180,20 +172,20 @@ TEST(ChooseComputerMove, TakesACandidateScoringMinus30000) {
 
 // With the human already home every candidate ends at depth 1 on its own evaluation, and
 // the best immediate move is taken.
-TEST(ChooseComputerMove, HumanHomeMeansEvaluationOnly) {
+TEST(ComputerTurn, HumanHomeMeansEvaluationOnly) {
     for (const TTurnKind& turn : Turns) {
         SCOPED_TRACE(turn.Name);
         const TGameModel game = GameOf({"22......", ".....1..", "........", "........", "........",
                                         "........", "........", "........"},
                                        SquareStart, lvEasy);
-        TSearchContext context;
         TScriptedDraws draws(std::vector<int>(20, 0));
         TRecordingObserver observer;
         TMoveRec best;
-        ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+        uint64_t nodes = 0;
+        ASSERT_TRUE(turn.Choose(game, draws, best, &observer, &nodes));
         ASSERT_EQ(observer.Seen.size(), 4u);
         for (const TCandidate& c : observer.Seen) EXPECT_EQ(c.Result.EndDepth, 1);
-        EXPECT_EQ(context.NodeCount, 4u);
+        EXPECT_EQ(nodes, 4u);
         // Down to (6,3) is the nearest to the goal: 6 + 3 + 4 - 1 - 10000.
         EXPECT_EQ(best, (TMoveRec{6, 6, 2, 3}));
         EXPECT_EQ(observer.Seen[2].Result.Score, 12 - 10000);
@@ -203,17 +195,16 @@ TEST(ChooseComputerMove, HumanHomeMeansEvaluationOnly) {
 // On the easy level the lone piece scores 24 + 10000 wherever it is home. (6,5) and (8,5)
 // get there on the next move; (7,6) gets there at once, takes over without a draw, and keeps
 // its place against (8,5) without a draw either.
-TEST(ChooseComputerMove, EqualScoresGoToTheLineThatEndsSooner) {
+TEST(ComputerTurn, EqualScoresGoToTheLineThatEndsSooner) {
     for (const TTurnKind& turn : Turns) {
         SCOPED_TRACE(turn.Name);
         const TGameModel game = GameOf({"........", "........", "........", "........", "......1.",
                                         "........", "........", "2......."},
                                        SquareStart, lvEasy);
-        TSearchContext context;
         TScriptedDraws draws({});
         TRecordingObserver observer(&draws);
         TMoveRec best;
-        ASSERT_TRUE(turn.Choose(game, context, draws, best, &observer));
+        ASSERT_TRUE(turn.Choose(game, draws, best, &observer, nullptr));
         ASSERT_EQ(observer.Seen.size(), 4u);
         const TCandidate expected[] = {
             {{7, 6, 5, 5}, {10024, 3}, true, 0},

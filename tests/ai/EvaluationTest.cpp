@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/Evaluation.h"
+// The worked evaluations, for the reference's cell-by-cell scan and the engine's bit sets.
+
+#include "reference/Evaluation.h"
+#include "ai/BitEvaluation.h"
 
 #include "support/AiSupport.h"
 
@@ -104,11 +107,15 @@ const Case Cases[] = {
 
 TEST(Evaluate, ScoresPositionsAndSetsTheFlags) {
     for (const Case& c : Cases) {
-        const TEvaluation e = Evaluate(BoardFromRows(c.board), GoalMapOf(c.start), c.level);
-        EXPECT_EQ(e.Score, c.expected.Score) << c.what;
-        EXPECT_EQ(e.AllComputerHome, c.expected.AllComputerHome) << c.what;
-        EXPECT_EQ(e.AllHumanHome, c.expected.AllHumanHome) << c.what;
-        EXPECT_EQ(e.ComputerInCorner, c.expected.ComputerInCorner) << c.what;
+        const TBoard board = BoardFromRows(c.board), goal = GoalMapOf(c.start);
+        const TEvalTables tables(goal, c.level);
+        for (const TEvaluation& e :
+             {Evaluate(board, goal, c.level), EvaluateBits(tables, TPieceBits(board, tables))}) {
+            EXPECT_EQ(e.Score, c.expected.Score) << c.what;
+            EXPECT_EQ(e.AllComputerHome, c.expected.AllComputerHome) << c.what;
+            EXPECT_EQ(e.AllHumanHome, c.expected.AllHumanHome) << c.what;
+            EXPECT_EQ(e.ComputerInCorner, c.expected.ComputerInCorner) << c.what;
+        }
     }
 }
 

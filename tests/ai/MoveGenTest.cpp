@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/MoveGen.h"
+#include "reference/MoveGen.h"
 
 #include "support/AiSupport.h"
 

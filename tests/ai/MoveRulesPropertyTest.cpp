@@ -2,10 +2,10 @@
 // The computer's move generation against the human's move test and the path tracer, over
 // positions reached by seeded random play from both starts.
 
-#include "ai/MoveGen.h"
 #include "game/HumanMove.h"
 #include "game/MovePath.h"
 #include "game/NewGame.h"
+#include "reference/MoveGen.h"
 
 #include "support/AiSupport.h"
 

@@ -2,7 +2,6 @@
 // The computer's turn must not touch the heap: count every allocation while it runs.
 
 #include "ai/ClockRandom.h"
-#include "ai/ComputerTurn.h"
 
 #include "support/AiSupport.h"
 
@@ -49,9 +48,9 @@ TEST(ComputerTurn, AllocatesNothing) {
     for (const TTurnKind& turn : Turns)
         for (const auto& p : Positions) {
             const TGameModel game = GameOf(p.board, p.start);
-            auto context = std::make_unique<TSearchContext>();
             TClockRandom random;
             TMoveRec best;
+            uint64_t nodes = 0;
 
             // The counter must see an allocation, or a zero below proves nothing.
             const long probe = Allocations;
@@ -59,11 +58,11 @@ TEST(ComputerTurn, AllocatesNothing) {
             ASSERT_EQ(Allocations - probe, 1);
 
             const long before = Allocations;
-            const bool moved = turn.Choose(game, *context, random, best, nullptr);
+            const bool moved = turn.Choose(game, random, best, nullptr, &nodes);
             const long during = Allocations - before;
             EXPECT_TRUE(moved) << turn.Name << ", " << p.what;
             EXPECT_EQ(during, 0) << turn.Name << ", " << p.what;
-            EXPECT_GT(context->NodeCount, 50u) << turn.Name << ", " << p.what;
+            EXPECT_GT(nodes, 50u) << turn.Name << ", " << p.what;
         }
 }
 

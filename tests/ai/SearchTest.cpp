@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/Search.h"
+#include "reference/Search.h"
 
 #include "support/AiSupport.h"
 

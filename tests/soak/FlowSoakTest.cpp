@@ -5,7 +5,7 @@
 // is not his turn and takes pairs back at random. After every step the game and what the
 // window would show are checked against the rules as worked out in the test support.
 
-#include "ai/ComputerTurn.h"
+#include "ai/ComputerPlayer.h"
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
 #include "support/BoardText.h"
@@ -24,25 +24,9 @@ namespace {
 // A game still running after this many completed pairs is stopped and counted.
 constexpr int MoveCap = 400;
 
-// The computer's own search, one ply deep, so that tens of thousands of games fit in the
-// time of a test; the window soak plays the full three plies. The searching human looks as
-// far ahead.
-constexpr int32_t QuickDepth = 1;
-class TQuickComputer : public IComputerPlayer {
-  public:
-    explicit TQuickComputer(uint32_t seed) : Draws(seed) {}
-    bool ChooseMove(const TGameModel& game, TMoveRec& move) override {
-        EXPECT_EQ(game.SearchDepth, 3) << "the flow asks for the three-ply search";
-        Scratch = game;
-        Scratch.SearchDepth = QuickDepth;
-        return ChooseComputerMove(Scratch, Context, Draws, move);
-    }
-
-  private:
-    TSeededDraw Draws;
-    TSearchContext Context;
-    TGameModel Scratch;
-};
+// The computer plays the game's own turn, the engine three plies deep. The searching human
+// looks one ply ahead, so that tens of thousands of games still fit in the time of a test.
+constexpr int32_t HumanDepth = 1;
 
 TSquarePicture PieceOf(int32_t c) {
     return c == cComputer ? TSquarePicture::ComputerPiece
@@ -94,8 +78,9 @@ class TFlowSoak {
 
 void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
                      uint32_t seed) {
-    TSeededHuman human(style, seed, QuickDepth);
-    TQuickComputer computer(~seed);
+    TSeededHuman human(style, seed, HumanDepth);
+    TSeededDraw draws(~seed);
+    TComputerPlayer computer(draws);
     Human = &human;
     Flow.NewGame({arrangement, firstMover, level});
     Pieces = CountCells(Game.Board, cHuman);

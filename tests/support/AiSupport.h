@@ -2,7 +2,9 @@
 #pragma once
 // Positions and test doubles shared by the computer player's tests and its benchmark.
 
-#include "ai/ComputerTurn.h"
+#include "ai/Choice.h"
+#include "ai/Engine.h"
+#include "reference/Search.h"
 #include "support/BoardText.h"
 #include "support/Positions.h"
 
@@ -56,16 +58,16 @@ class TScriptedDraws : public IRandomDraw {
     int Reseeds = 0;
 };
 
-// The game's engine and the plain turn it must agree with.
-using TChooseMove = bool (*)(const TGameModel&, TSearchContext&, IRandomDraw&, TMoveRec&,
-                             ICandidateObserver*);
+// The game's engine and the reference it must agree with.
+using TChooseMove = bool (*)(const TGameModel&, IRandomDraw&, TMoveRec&, ICandidateObserver*,
+                             uint64_t* Nodes);
 struct TTurnKind {
     const char* Name;
     TChooseMove Choose;
     bool AllExact; // every candidate gets its exact result, losers too
 };
-inline const TTurnKind Turns[] = {{"plain turn", ChoosePlainComputerMove, true},
-                                  {"engine", ChooseComputerMove, false}};
+inline const TTurnKind Turns[] = {{"reference", ChooseReferenceMove, true},
+                                  {"engine", ChooseEngineMove, false}};
 
 struct TCandidate {
     TMoveRec Move;

@@ -23,7 +23,7 @@ inline const TRows HeaviestMiddleGame = {"........", "..1.11..", "..11....", "..
                                          ".2.1.1..", "...1..21", "....2.2.", ".22.2.2."};
 
 // The turn that costs the engine most in 4,000 seeded random games of up to 300 plies (game
-// 3047, ply 97, of bench/FindHeaviest): 3,046 positions looked at; the plain turn searches
+// 3047, ply 97, of bench/FindHeaviest): 3,046 positions looked at; the reference searches
 // 95,781 on it.
 inline const TRows HeaviestPrunedGame = {"....1.2.", ".1.11.22", "...1.1..", "......1.",
                                          ".122...2", "......2.", "....112.", "..2.2..."};

@@ -4,8 +4,11 @@
 // played through the window: one that plays the computer's own search from the human's side,
 // one that heads for its goal corner, one that wanders at random, and one in between.
 
-#include "ai/ComputerTurn.h"
-#include "ai/MoveGen.h"
+#include "ai/Choice.h"
+#include "ai/Engine.h"
+#include "game/GameModel.h"
+#include "reference/MoveGen.h"
+#include "reference/Search.h"
 
 #include <algorithm>
 #include <random>
@@ -39,6 +42,7 @@ inline const char* StyleName(THumanStyle s) {
 
 // The computer's choice made for the human: the board turned half round with the sides'
 // codes swapped puts the human's pieces where the computer's start, heading where they head.
+// Three plies deep it is the engine's; the reference searches the other depths alike.
 inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRec& chosen,
                               int32_t depth = 3) {
     const auto swap = [](int32_t c) {
@@ -52,9 +56,10 @@ inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRe
             turned.Board(9 - x, 9 - y) = swap(game.Board(x, y));
             turned.GoalMap(9 - x, 9 - y) = swap(game.GoalMap(x, y));
         }
-    TSearchContext context;
     TMoveRec m;
-    if (!ChooseComputerMove(turned, context, draw, m)) return false;
+    const bool moved =
+        depth == 3 ? ChooseEngineMove(turned, draw, m) : ChooseReferenceMove(turned, draw, m);
+    if (!moved) return false;
     chosen = {9 - m.FromX, 9 - m.ToX, 9 - m.FromY, 9 - m.ToY};
     return true;
 }

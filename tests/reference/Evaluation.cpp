@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/Evaluation.h"
+#include "reference/Evaluation.h"
+
+#include "ai/Scores.h"
 
 #include <cassert>
 
@@ -8,10 +10,6 @@ namespace {
 inline bool HoldsPiece(int32_t cell) {
     return cell != cEmpty && cell != cBorder;
 }
-
-constexpr int32_t HomeBonus = 24;
-constexpr int32_t AllHomeBonus = 10000;
-constexpr int32_t CornerPenalty = 20;
 
 } // namespace
 
@@ -23,9 +21,11 @@ int32_t NeighbourBonus(const TBoard& Board, const TBoard& GoalMap, int x, int y)
     // A piece is never on the border, so the cells two away are read only inside the array.
     const bool jumpInRight = HoldsPiece(R) && gR == cComputer && GoalMap(x + 2, y) == cComputer;
     const bool jumpInDown = HoldsPiece(D) && gD == cComputer && GoalMap(x, y + 2) == cComputer;
-    if (jumpInRight || jumpInDown) bonus += 1;
-    if (gR == cComputer) bonus += R == cEmpty ? 3 : R == cComputer ? 1 : 0;
-    if (gD == cComputer) bonus += D == cEmpty ? 3 : D == cComputer ? 1 : 0;
+    if (jumpInRight || jumpInDown) bonus += JumpInNeighbour;
+    if (gR == cComputer)
+        bonus += R == cEmpty ? EmptyGoalNeighbour : R == cComputer ? OwnGoalNeighbour : 0;
+    if (gD == cComputer)
+        bonus += D == cEmpty ? EmptyGoalNeighbour : D == cComputer ? OwnGoalNeighbour : 0;
     return bonus;
 }
 

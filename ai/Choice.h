@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The computer's choice of its move.
+// What a computer turn shares with its callers: the result of a candidate, the source of the
+// tie-break draws, the observer of the candidates and the rule that chooses among them.
 
-#include "ai/SearchContext.h"
-#include "game/GameModel.h"
+#include "ai/Scores.h"
+#include "game/Board.h"
 
 #include <cstdint>
 #include <limits>
+
+// The score of the line a search chose, and the depth at which that line ended.
+struct TSearchResult {
+    int32_t Score = 0;
+    int32_t EndDepth = 0;
+    bool operator==(const TSearchResult&) const = default;
+};
 
 // Source of the tie-break draws. Reseed runs once at the start of every turn.
 class IRandomDraw {
@@ -18,7 +26,7 @@ class IRandomDraw {
 
 // Told about every candidate in the order it is tried (for tests and tools). A result that is
 // not exact belongs to a candidate whose true score is below the best score so far, and says
-// no more: the pruned search stopped as soon as that was certain.
+// no more: the engine stopped as soon as that was certain.
 class ICandidateObserver {
   public:
     virtual ~ICandidateObserver() = default;
@@ -29,8 +37,8 @@ class ICandidateObserver {
 // with a line that ends sooner, or the same score and end depth and a draw of 1. One draw per
 // exact tie, and only then, so every turn consumes the draws the same way.
 struct TCandidateChoice {
-    int32_t BestScore = -30000;
-    // Above every depth, so that even a candidate scoring exactly -30000 is taken.
+    int32_t BestScore = -NoMoveScore;
+    // Above every depth, so that even a candidate scoring exactly -NoMoveScore is taken.
     int32_t BestEndDepth = std::numeric_limits<int32_t>::max();
     bool Taken = false;
 
@@ -49,16 +57,3 @@ struct TCandidateChoice {
         return replace;
     }
 };
-
-// Scores every legal move of the computer on Game.Board with the three-ply search and
-// writes the best to Best. Returns false when no candidate was taken (the computer has no
-// move): Best is then left alone. Reads Board, GoalMap, Level and SearchDepth of Game.
-// At SearchDepth 3, the game's own, the pruned search of PrunedTurn.h makes the choice.
-bool ChooseComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
-                        TMoveRec& Best, ICandidateObserver* Observer = nullptr);
-
-// The same choice by plain minimax of every candidate: every result exact, NodeCount the
-// number of SearchPosition calls. The yardstick of the pruned search, and its stand-in at
-// other depths.
-bool ChoosePlainComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
-                             TMoveRec& Best, ICandidateObserver* Observer = nullptr);

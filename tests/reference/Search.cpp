@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/Search.h"
+#include "reference/Search.h"
 
 #include "ai/BitEvaluation.h"
-#include "ai/MoveGen.h"
+#include "reference/MoveGen.h"
 
 #include <bit>
 #include <cassert>
@@ -16,8 +16,6 @@
 // the bulk of the nodes, are scored from the bit sets alone without touching the board.
 
 namespace {
-
-constexpr int32_t NoMoveScore = 30000;
 
 // Squares in column order, bit (x - 1) * 8 + (y - 1): counting up is the move loops' order.
 constexpr int ColBit(int x, int y) {
@@ -178,4 +176,48 @@ void SearchPosition(TSearchContext& Context, int Depth, int Side, TSearchResult&
         }
     }
     Search(Context, state, Depth, Side, out);
+}
+
+bool ChooseReferenceMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Best,
+                         ICandidateObserver* Observer, uint64_t* Nodes) {
+    assert(Game.SearchDepth >= 1 && Game.SearchDepth <= MaxSearchLayers);
+    assert(IsSoundBoard(Game.Board));
+    TSearchContext context;
+    context.SearchBoard = Game.Board;
+    context.GoalMap = Game.GoalMap;
+    context.Level = Game.Level;
+    context.SearchDepth = Game.SearchDepth;
+    Random.Reseed();
+
+    TCandidateChoice choice;
+
+    TBoard& board = context.SearchBoard;
+    TBoard& layer = context.SearchLayers[0];
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (board(x, y) != cComputer) continue;
+            layer = board;
+            context.LayerIndex = 0;
+            context.FirstExpansion = 1;
+            MarkReachable(context, x, y);
+            for (int tx = 1; tx <= 8; ++tx) {
+                for (int ty = 1; ty <= 8; ++ty) {
+                    if (layer(tx, ty) != cReachable) continue;
+                    board(x, y) = cEmpty;
+                    board(tx, ty) = cComputer;
+                    TSearchResult R;
+                    SearchPosition(context, 1, cHuman, R);
+                    board(tx, ty) = cEmpty;
+                    board(x, y) = cComputer;
+
+                    const TMoveRec move{x, tx, y, ty};
+                    const bool replace = choice.Offer(move, R, Random, Best);
+                    if (Observer) Observer->Candidate(move, R, replace, true);
+                }
+            }
+        }
+    }
+    assert(context.SearchBoard == Game.Board);
+    if (Nodes) *Nodes = context.NodeCount;
+    return choice.Taken;
 }

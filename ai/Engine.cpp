@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ai/PrunedTurn.h"
+#include "ai/Engine.h"
 
 #include "ai/BitEvaluation.h"
 #include "ai/BitReach.h"
@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <limits>
 
-// The tree of the plain turn: the candidate (depth 0), every human reply (depth 1), every
-// computer move after it (depth 2), leaves at depth 3. A node's result depends only on the
+// The tree of the exhaustive search: the candidate (depth 0), every human reply (depth 1),
+// every computer move after it (depth 2), leaves at depth 3. A node's result depends only on the
 // results of its children, not on their order, so inside the tree moves may be tried in any
 // order and skipped once they cannot change what the candidate loop will do with the result:
 // - a human reply node only has to be exact when its score reaches the best candidate score
@@ -25,10 +25,6 @@
 
 namespace {
 
-constexpr int32_t NoMoveScore = 30000;
-constexpr int32_t AllHomeBonus = 10000;
-constexpr int32_t CornerPenalty = 20;
-constexpr int32_t HomeBonus = 24;
 constexpr int32_t NoBound = std::numeric_limits<int32_t>::max();
 
 constexpr uint64_t Bit(int square) {
@@ -316,14 +312,10 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
 
 } // namespace
 
-bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, IRandomDraw& Random,
-                              TMoveRec& Best, ICandidateObserver* Observer) {
+bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Best,
+                      ICandidateObserver* Observer, uint64_t* Nodes) {
     assert(Game.SearchDepth == 3);
     assert(IsSoundBoard(Game.Board));
-    Context.SearchBoard = Game.Board;
-    Context.GoalMap = Game.GoalMap;
-    Context.Level = Game.Level;
-    Context.SearchDepth = Game.SearchDepth;
     Random.Reseed();
 
     const TEvalTables tables(Game.GoalMap, Game.Level);
@@ -340,7 +332,7 @@ bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, I
         turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), jumps);
 
     TCandidateChoice choice;
-    // Candidates in the plain turn's order: columns outer, rows inner, for pieces and
+    // Candidates in the reference's order: columns outer, rows inner, for pieces and
     // destinations alike.
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
@@ -362,6 +354,6 @@ bool ChoosePrunedComputerMove(const TGameModel& Game, TSearchContext& Context, I
             }
         }
     }
-    Context.NodeCount = turn.Nodes;
+    if (Nodes) *Nodes = turn.Nodes;
     return choice.Taken;
 }

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Scratch state of one computer turn. Lives on the caller's stack or in the window; the
-// search itself allocates nothing.
+// Scratch state of one turn of the reference search, and of the move generation of tests and
+// tools. The search itself allocates nothing.
 
+#include "ai/Choice.h"
 #include "game/Board.h"
 
 #include <array>
 #include <cstdint>
 
 inline constexpr int MaxSearchLayers = 9;
-
-struct TSearchResult {
-    int32_t Score = 0;
-    int32_t EndDepth = 0;
-    bool operator==(const TSearchResult&) const = default;
-};
 
 struct TSearchContext {
     TBoard SearchBoard;                               // the position being searched

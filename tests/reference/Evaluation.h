@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The computer's hand-made judgement of a position. Higher is better for the computer.
+// The computer's hand-made judgement of a position scanned cell by cell, as the rules state
+// it: the yardstick of the engine's evaluation on bit sets. Higher is better for the computer.
 
+#include "ai/BitEvaluation.h"
 #include "game/Board.h"
 
 #include <cstdint>
-
-struct TEvaluation {
-    int32_t Score = 0;
-    bool AllComputerHome = true; // every computer piece on a GoalMap 1 square
-    bool AllHumanHome = true;    // every human piece on a GoalMap 2 square
-    bool ComputerInCorner = false;
-};
 
 // 0..7 for a computer piece on (x, y) that stands just left of or above its goal squares.
 int32_t NeighbourBonus(const TBoard& Board, const TBoard& GoalMap, int x, int y);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine's pruned turn against the plain turn on thousands of positions: from seeded play
-// of both arrangements into the end game, and odd boards where a side has no move, is already
-// home, or the goal map is not one of the arrangements. Both get the same random draws; they
-// must make the same choice with the same draws, and every candidate that beats or ties the
-// best so far must get its exact score and end depth.
+// The engine against the reference on thousands of positions: from seeded play of both
+// arrangements into the end game, and odd boards where a side has no move, is already home,
+// or the goal map is not one of the arrangements. Both get the same random draws; they must
+// make the same choice with the same draws, and every candidate that beats or ties the best
+// so far must get its exact score and end depth.
 
-#include "ai/ComputerTurn.h"
-#include "ai/MoveGen.h"
+#include "reference/MoveGen.h"
 
 #include "support/AiSupport.h"
 
@@ -50,56 +49,53 @@ void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
     std::mt19937 random(seed);
     std::vector<int> draws(400);
     for (int& d : draws) d = static_cast<int>(random() & 1);
-    TScriptedDraws plainDraws(draws), engineDraws(draws);
-    TRecordingObserver plain(&plainDraws), engine(&engineDraws);
-    auto plainContext = std::make_unique<TSearchContext>();
-    auto engineContext = std::make_unique<TSearchContext>();
-    TMoveRec plainBest{9, 9, 9, 9}, engineBest{9, 9, 9, 9};
-    const bool plainMoved =
-        ChoosePlainComputerMove(game, *plainContext, plainDraws, plainBest, &plain);
-    const bool engineMoved =
-        ChooseComputerMove(game, *engineContext, engineDraws, engineBest, &engine);
+    TScriptedDraws referenceDraws(draws), engineDraws(draws);
+    TRecordingObserver reference(&referenceDraws), engine(&engineDraws);
+    TMoveRec referenceBest{9, 9, 9, 9}, engineBest{9, 9, 9, 9};
+    const bool referenceMoved =
+        ChooseReferenceMove(game, referenceDraws, referenceBest, &reference);
+    const bool engineMoved = ChooseEngineMove(game, engineDraws, engineBest, &engine);
 
     const std::string where = RowsOf(game.Board) + "level " + std::to_string(game.Level) +
                               ", draws seed " + std::to_string(seed);
-    ASSERT_EQ(engineMoved, plainMoved) << where;
-    ASSERT_EQ(engineBest, plainBest) << where;
-    ASSERT_EQ(engineDraws.Used, plainDraws.Used) << where;
-    ASSERT_EQ(engine.Seen.size(), plain.Seen.size()) << where;
+    ASSERT_EQ(engineMoved, referenceMoved) << where;
+    ASSERT_EQ(engineBest, referenceBest) << where;
+    ASSERT_EQ(engineDraws.Used, referenceDraws.Used) << where;
+    ASSERT_EQ(engine.Seen.size(), reference.Seen.size()) << where;
 
     int32_t bestScore = -30000, bestEndDepth = INT32_MAX;
-    for (size_t i = 0; i < plain.Seen.size(); ++i) {
-        const TCandidate& p = plain.Seen[i];
+    for (size_t i = 0; i < reference.Seen.size(); ++i) {
+        const TCandidate& r = reference.Seen[i];
         const TCandidate& e = engine.Seen[i];
         const std::string which = where + "\ncandidate " + std::to_string(i + 1);
-        ASSERT_EQ(e.Move, p.Move) << which;
-        ASSERT_EQ(e.Taken, p.Taken) << which;
-        ASSERT_EQ(e.DrawsSoFar, p.DrawsSoFar) << which;
-        const bool beatsOrTies = p.Result.Score > bestScore ||
-                                 (p.Result.Score == bestScore && p.Result.EndDepth <= bestEndDepth);
+        ASSERT_EQ(e.Move, r.Move) << which;
+        ASSERT_EQ(e.Taken, r.Taken) << which;
+        ASSERT_EQ(e.DrawsSoFar, r.DrawsSoFar) << which;
+        const bool beatsOrTies = r.Result.Score > bestScore ||
+                                 (r.Result.Score == bestScore && r.Result.EndDepth <= bestEndDepth);
         if (beatsOrTies) {
             EXPECT_TRUE(e.Exact) << which;
         }
         if (e.Exact) {
-            ASSERT_EQ(e.Result, p.Result) << which;
+            ASSERT_EQ(e.Result, r.Result) << which;
             ++seen.ExactCandidates;
         } else {
             // The engine only claims that the candidate loses.
-            ASSERT_LT(p.Result.Score, bestScore) << which;
+            ASSERT_LT(r.Result.Score, bestScore) << which;
             ++seen.Pruned;
         }
-        if (p.Result.Score == 30000) ++seen.HumanStuck;
-        if (p.Result.Score == -30000) ++seen.ComputerStuck;
-        if (p.Result.EndDepth < 3 && p.Result.Score != 30000 && p.Result.Score != -30000)
+        if (r.Result.Score == 30000) ++seen.HumanStuck;
+        if (r.Result.Score == -30000) ++seen.ComputerStuck;
+        if (r.Result.EndDepth < 3 && r.Result.Score != 30000 && r.Result.Score != -30000)
             ++seen.EndedEarly;
-        if (p.Result.Score == bestScore && p.Result.EndDepth == bestEndDepth) ++seen.Ties;
-        if (p.Taken) {
-            bestScore = p.Result.Score;
-            bestEndDepth = p.Result.EndDepth;
+        if (r.Result.Score == bestScore && r.Result.EndDepth == bestEndDepth) ++seen.Ties;
+        if (r.Taken) {
+            bestScore = r.Result.Score;
+            bestEndDepth = r.Result.EndDepth;
         }
     }
     ++seen.Turns;
-    if (!plainMoved) ++seen.NoComputerMove;
+    if (!referenceMoved) ++seen.NoComputerMove;
     if (AllHome(game.Board, game.GoalMap, cHuman)) ++seen.HumanHome;
 }
 
@@ -122,7 +118,7 @@ std::vector<TMoveRec> MovesOf(const TBoard& board, int32_t side, TSearchContext&
 
 // Games in which both sides mostly head for their goals, each ply's board a position for the
 // computer's turn, until both sides are home or the side to move is walled in.
-TEST(PrunedTurn, ChoosesAsThePlainTurnThroughSeededGames) {
+TEST(Engine, ChoosesAsTheReferenceThroughSeededGames) {
     const int games = TOVRA_TURN_GAMES;
     TCoverage seen;
     auto context = std::make_unique<TSearchContext>();
@@ -165,7 +161,7 @@ TEST(PrunedTurn, ChoosesAsThePlainTurnThroughSeededGames) {
 }
 
 // Few pieces scattered, crowded corners, sides already home, and goal maps of any shape.
-TEST(PrunedTurn, ChoosesAsThePlainTurnOnOddBoards) {
+TEST(Engine, ChoosesAsTheReferenceOnOddBoards) {
     std::mt19937 random(17);
     TCoverage seen;
     const TBoard arrangements[] = {GoalMapOf(SquareStart), GoalMapOf(TriangleStart)};

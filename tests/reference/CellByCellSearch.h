@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The search written out plainly, cell by cell, as the reference the fast search in
-// ai/Search.cpp must match result for result and call for call.
+// SearchPosition written out as the rules state it, every position scanned cell by cell:
+// the reference search, which scores its leaves on bit sets and walks its moves in bit
+// order, must match it result for result and call for call.
 
-#include "ai/Evaluation.h"
-#include "ai/MoveGen.h"
+#include "ai/Scores.h"
+#include "reference/Evaluation.h"
+#include "reference/MoveGen.h"
 
-inline void ReferenceSearchPosition(TSearchContext& Context, int Depth, int Side,
-                                    TSearchResult& out) {
+inline void CellByCellSearchPosition(TSearchContext& Context, int Depth, int Side,
+                                     TSearchResult& out) {
     ++Context.NodeCount;
     const TEvaluation e = Evaluate(Context.SearchBoard, Context.GoalMap, Context.Level);
     if (Depth >= Context.SearchDepth || e.AllComputerHome || e.AllHumanHome) {
         out = {e.Score, Depth};
         return;
     }
-    TSearchResult best{Side == cHuman ? 30000 : -30000, Depth};
+    TSearchResult best{Side == cHuman ? NoMoveScore : -NoMoveScore, Depth};
     TBoard& board = Context.SearchBoard;
     TBoard& layer = Context.SearchLayers[static_cast<std::size_t>(Depth)];
     for (int x = 1; x <= 8; ++x)
@@ -30,7 +32,7 @@ inline void ReferenceSearchPosition(TSearchContext& Context, int Depth, int Side
                     board(x, y) = cEmpty;
                     board(tx, ty) = Side;
                     TSearchResult child;
-                    ReferenceSearchPosition(Context, Depth + 1, 3 - Side, child);
+                    CellByCellSearchPosition(Context, Depth + 1, 3 - Side, child);
                     board(tx, ty) = cEmpty;
                     board(x, y) = Side;
                     const bool take =

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where one piece can go in one move, for the computer's search.
+// Where one piece can go in one move, marked cell by cell: the move generation of the
+// reference search, and of the tests and tools that need every move of a side.
 
-#include "ai/SearchContext.h"
+#include "reference/SearchContext.h"
 
 #include <cassert>
 

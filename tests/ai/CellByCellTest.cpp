@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search's bit-set evaluation and its leaf shortcut against the plain evaluation and the
-// plain search, over positions from seeded random play and over odd goal maps.
+// The bit-set evaluation against the cell-by-cell scan, and the reference search against the
+// cell-by-cell search, over positions from seeded random play and over odd goal maps.
 
 #include "ai/BitEvaluation.h"
-#include "ai/Search.h"
+#include "reference/CellByCellSearch.h"
+#include "reference/Evaluation.h"
+#include "reference/Search.h"
 
-#include "ai/ReferenceSearch.h"
 #include "support/AiSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,13 @@ TBoard RandomBoard(std::mt19937& random, int computer, int human) {
 }
 
 void ExpectSameEvaluation(const TBoard& board, const TBoard& goal, int32_t level) {
-    const TEvaluation plain = Evaluate(board, goal, level);
+    const TEvaluation cells = Evaluate(board, goal, level);
     const TEvalTables tables(goal, level);
     const TEvaluation bits = EvaluateBits(tables, TPieceBits(board, tables));
-    ASSERT_EQ(bits.Score, plain.Score) << RowsOf(board) << "level " << level;
-    ASSERT_EQ(bits.AllComputerHome, plain.AllComputerHome) << RowsOf(board);
-    ASSERT_EQ(bits.AllHumanHome, plain.AllHumanHome) << RowsOf(board);
-    ASSERT_EQ(bits.ComputerInCorner, plain.ComputerInCorner) << RowsOf(board);
+    ASSERT_EQ(bits.Score, cells.Score) << RowsOf(board) << "level " << level;
+    ASSERT_EQ(bits.AllComputerHome, cells.AllComputerHome) << RowsOf(board);
+    ASSERT_EQ(bits.AllHumanHome, cells.AllHumanHome) << RowsOf(board);
+    ASSERT_EQ(bits.ComputerInCorner, cells.ComputerInCorner) << RowsOf(board);
 }
 
 TEST(EvaluateBits, MatchesTheRowByRowScan) {
@@ -104,11 +105,11 @@ std::vector<TPlayed> PlayedPositions() {
     return out;
 }
 
-TEST(SearchPosition, MatchesThePlainSearchCallForCall) {
+TEST(SearchPosition, MatchesTheCellByCellSearchCallForCall) {
     const std::vector<TPlayed> positions = PlayedPositions();
     ASSERT_GE(positions.size(), 70u);
-    auto fast = std::make_unique<TSearchContext>();
-    auto plain = std::make_unique<TSearchContext>();
+    auto reference = std::make_unique<TSearchContext>();
+    auto cells = std::make_unique<TSearchContext>();
     int checked = 0;
     for (const TPlayed& p : positions) {
         for (const int32_t level : {lvEasy, lvNormal}) {
@@ -117,7 +118,7 @@ TEST(SearchPosition, MatchesThePlainSearchCallForCall) {
                 int searchDepth, depth, side;
             } calls[] = {{3, 1, cHuman}, {3, 2, cComputer}, {3, 1, cComputer}, {4, 2, cHuman}};
             for (const auto& c : calls) {
-                for (TSearchContext* ctx : {fast.get(), plain.get()}) {
+                for (TSearchContext* ctx : {reference.get(), cells.get()}) {
                     ctx->SearchBoard = p.board;
                     ctx->GoalMap = GoalMapOf(p.start);
                     ctx->Level = level;
@@ -125,11 +126,11 @@ TEST(SearchPosition, MatchesThePlainSearchCallForCall) {
                     ctx->NodeCount = 0;
                 }
                 TSearchResult a, b;
-                SearchPosition(*fast, c.depth, c.side, a);
-                ReferenceSearchPosition(*plain, c.depth, c.side, b);
+                SearchPosition(*reference, c.depth, c.side, a);
+                CellByCellSearchPosition(*cells, c.depth, c.side, b);
                 ASSERT_EQ(a, b) << RowsOf(p.board) << "depth " << c.depth << " side " << c.side;
-                ASSERT_EQ(fast->NodeCount, plain->NodeCount) << RowsOf(p.board);
-                ASSERT_EQ(fast->SearchBoard, p.board);
+                ASSERT_EQ(reference->NodeCount, cells->NodeCount) << RowsOf(p.board);
+                ASSERT_EQ(reference->SearchBoard, p.board);
                 ++checked;
             }
         }
