@@ -148,10 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     FUZZ_REQUIRE(loaded.Outcome == TLoadOutcome::Loaded || loaded.Outcome == TLoadOutcome::Damaged);
-    if (loaded.Outcome == TLoadOutcome::Damaged) {
-        FUZZ_REQUIRE(!loaded.Reason.empty());
-        return 0;
-    }
+    FUZZ_REQUIRE(loaded.Damage.has_value() == (loaded.Outcome == TLoadOutcome::Damaged));
+    if (loaded.Outcome == TLoadOutcome::Damaged) return 0;
     ++FuzzTally.Accepted;
 
     // Bytes after the record are ignored; the record itself is taken as it stands.

@@ -3,9 +3,12 @@
 # Installs the Debian packages the game and its tests need, when any is missing.
 set -euo pipefail
 
+# qt6-tools-dev brings the CMake functions of Qt's translation tools, qt6-l10n-tools the tools
+# (lupdate, lrelease) that build the English translation into the game.
 packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--tests" ]; then

@@ -30,19 +30,19 @@ bool PairMatchesBoard(const TBoard& b, const TMoveRec& human, const TMoveRec& co
 
 } // namespace
 
-std::optional<std::string> CheckSavedGame(const TSavedGame& Saved) {
+std::optional<TDamage> CheckSavedGame(const TSavedGame& Saved) {
     if (!IsSetting(Saved.FirstMover) || !IsSetting(Saved.Level) || !IsSetting(Saved.Arrangement))
-        return ReasonSettings;
-    if (Saved.MoveCount < 0 || Saved.MoveCount > MaxMoveCount) return ReasonMoveCount;
-    if (!IsSoundBoard(Saved.Board)) return ReasonBoard;
-    if (Saved.GoalMap != GoalMapOf(Saved.Arrangement)) return ReasonGoalMap;
+        return TDamage::Settings;
+    if (Saved.MoveCount < 0 || Saved.MoveCount > MaxMoveCount) return TDamage::MoveCount;
+    if (!IsSoundBoard(Saved.Board)) return TDamage::Board;
+    if (Saved.GoalMap != GoalMapOf(Saved.Arrangement)) return TDamage::GoalMap;
     for (const int32_t side : {cComputer, cHuman})
         if (CountCells(Saved.Board, side) != CountCells(Saved.GoalMap, side))
-            return ReasonPieceCount;
+            return TDamage::PieceCount;
     if (!MoveIsSound(Saved.LastHumanMove) || !MoveIsSound(Saved.LastComputerMove))
-        return ReasonMoveRecord;
+        return TDamage::MoveRecord;
     if (Saved.LastHumanMove.FromX != 0 && Saved.LastComputerMove.FromX != 0 &&
         !PairMatchesBoard(Saved.Board, Saved.LastHumanMove, Saved.LastComputerMove))
-        return ReasonMovesMismatch;
+        return TDamage::MovesMismatch;
     return std::nullopt;
 }

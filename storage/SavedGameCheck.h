@@ -7,16 +7,18 @@
 #include "storage/SavedGame.h"
 
 #include <optional>
-#include <string>
 
-// Nothing when the record is sound, else a short reason (Russian, one sentence) to show
-// under the warning text.
-std::optional<std::string> CheckSavedGame(const TSavedGame& Saved);
+// What is wrong with a record, the first fault found in this order; the window says it in
+// words under its warning.
+enum class TDamage {
+    Settings,      // arrangement, first mover or level not 0 or 1
+    MoveCount,     // below 0 or above the most a game can count
+    Board,         // a border cell not 9, or an inner cell not empty or a piece
+    GoalMap,       // not the goal map of the arrangement
+    PieceCount,    // a side without exactly its arrangement's pieces
+    MoveRecord,    // a move record off the board
+    MovesMismatch, // the last pair does not end where the board shows it
+};
 
-inline const char* const ReasonSettings = "Неверные параметры игры.";
-inline const char* const ReasonMoveCount = "Неверный счётчик ходов.";
-inline const char* const ReasonBoard = "Повреждена доска.";
-inline const char* const ReasonGoalMap = "Повреждена карта целей.";
-inline const char* const ReasonPieceCount = "Неверное число фишек.";
-inline const char* const ReasonMoveRecord = "Повреждена запись последнего хода.";
-inline const char* const ReasonMovesMismatch = "Последние ходы не совпадают с доской.";
+// Nothing when the record is sound.
+std::optional<TDamage> CheckSavedGame(const TSavedGame& Saved);

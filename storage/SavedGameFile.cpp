@@ -11,18 +11,12 @@ TLoadResult LoadSavedGame(std::span<const uint8_t> fileBytes) {
     TSavedGameBytes bytes{};
     std::copy_n(fileBytes.begin(), SavedGameSize, bytes.begin());
     const TSavedGame saved = DecodeSavedGame(bytes);
-    if (const auto reason = CheckSavedGame(saved)) {
+    if (const std::optional<TDamage> damage = CheckSavedGame(saved)) {
         result.Outcome = TLoadOutcome::Damaged;
-        result.Reason = *reason;
+        result.Damage = damage;
         return result;
     }
     result.Outcome = TLoadOutcome::Loaded;
     result.Game = saved;
     return result;
-}
-
-std::string LoadWarningText(const std::string& bareName, const std::string& reason) {
-    std::string text = "Не удалось открыть файл " + bareName;
-    if (!reason.empty()) text += "\n" + reason;
-    return text;
 }

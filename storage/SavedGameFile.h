@@ -5,26 +5,23 @@
 // when the load says Loaded.
 
 #include "storage/SavedGame.h"
+#include "storage/SavedGameCheck.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <string>
 
 enum class TLoadOutcome {
     Loaded,     // Game holds the checked record
     ReadFailed, // fewer bytes than a record
-    Damaged,    // a whole record, refused by CheckSavedGame; Reason says why
+    Damaged,    // a whole record, refused by CheckSavedGame; Damage says why
 };
 
 struct TLoadResult {
     TLoadOutcome Outcome = TLoadOutcome::ReadFailed;
-    TSavedGame Game; // meaningful only when Loaded
-    std::string Reason;
+    TSavedGame Game;               // meaningful only when Loaded
+    std::optional<TDamage> Damage; // set exactly when Damaged
 };
 
 // The record in a file's first 848 bytes; bytes after them are ignored.
 TLoadResult LoadSavedGame(std::span<const uint8_t> fileBytes);
-
-// The warning box text for ReadFailed and Damaged: "Не удалось открыть файл " and the file's
-// bare name, then the reason, if any, on a line of its own.
-std::string LoadWarningText(const std::string& bareName, const std::string& reason = {});

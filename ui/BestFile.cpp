@@ -4,12 +4,11 @@
 #include "storage/HighScoreFile.h"
 #include "ui/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryFile>
 
 namespace {
-
-const char* const ReadFailed = "Не удалось прочитать файл";
 
 // A folder called bin or games is an install prefix's (/usr/games where the package and
 // `cmake --install` put the game, /usr/local/bin, ~/.local/bin): shared with other programs and
@@ -24,7 +23,9 @@ bool IsInstalledCopy(const QString& exeDir) {
 THighScoreTable TBestFile::GetTable() {
     if (std::optional<QByteArray> bytes = ReadExistingFile(path_, -1, true)) {
         const std::optional<THighScoreTable> table = HighScoreTableOf(BytesOf(*bytes));
-        if (!table) throw TIOError(ReadFailed, path_, QStringLiteral("файл короче 96 байт"));
+        if (!table)
+            throw TIOError(ReadFailed(), path_,
+                           QCoreApplication::translate("FileAccess", "файл короче 96 байт"));
         read_ = std::move(*bytes);
         return *table;
     }

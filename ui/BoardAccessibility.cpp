@@ -7,6 +7,7 @@
 #include "ui/vcl/Image.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -44,11 +45,12 @@ TSquareContent ContentOf(TSquarePicture picture) {
 QString ResultText(TGameResult result) {
     switch (result) {
     case TGameResult::HumanWon:
-        return QStringLiteral("Игра окончена. Вы выиграли!");
+        return QCoreApplication::translate("TBoardAccessibility", "Игра окончена. Вы выиграли!");
     case TGameResult::ComputerWon:
-        return QStringLiteral("Игра окончена. Выиграл компьютер.");
+        return QCoreApplication::translate("TBoardAccessibility",
+                                           "Игра окончена. Выиграл компьютер.");
     case TGameResult::Draw:
-        return QStringLiteral("Игра окончена. Ничья.");
+        return QCoreApplication::translate("TBoardAccessibility", "Игра окончена. Ничья.");
     case TGameResult::None:
         break;
     }
@@ -60,14 +62,19 @@ QString ResultText(TGameResult result) {
 QString EventText(const TPlayEvent& e) {
     switch (e.Kind) {
     case TPlayEventKind::PiecePicked:
-        return QStringLiteral("Выбрана фишка ") + SquareName(e.X, e.Y);
+        return QCoreApplication::translate("TBoardAccessibility", "Выбрана фишка %1")
+            .arg(SquareName(e.X, e.Y));
     case TPlayEventKind::MoveShown:
-        return (e.Side == TSide::Human ? QStringLiteral("Вы: ") : QStringLiteral("Компьютер: ")) +
-               MoveText(e.Move);
+        return (e.Side == TSide::Human
+                    ? QCoreApplication::translate("TBoardAccessibility", "Вы: %1")
+                    : QCoreApplication::translate("TBoardAccessibility", "Компьютер: %1"))
+            .arg(MoveText(e.Move));
     case TPlayEventKind::ComputerPassed:
-        return QStringLiteral("Компьютеру некуда ходить: ваш ход.");
+        return QCoreApplication::translate("TBoardAccessibility",
+                                           "Компьютеру некуда ходить: ваш ход.");
     case TPlayEventKind::PairTakenBack:
-        return QStringLiteral("Ходы взяты назад: ваш %1, компьютера %2.")
+        return QCoreApplication::translate("TBoardAccessibility",
+                                           "Ходы взяты назад: ваш %1, компьютера %2.")
             .arg(MoveText(e.Move), MoveText(e.Reply));
     case TPlayEventKind::GameEnded:
         return ResultText(e.Result);
@@ -108,9 +115,9 @@ TBoardAccessibility::TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard)
         announcer = new TAnnouncer(&form);
         announcer->setObjectName(QStringLiteral("Announcer"));
     }
-    board_->setAccessibleName(QStringLiteral("Доска"));
+    board_->setAccessibleName(tr("Доска"));
     board_->setAccessibleDescription(
-        QStringLiteral("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
+        tr("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
     connect(board_, &QObject::destroyed, [board = board_] { Boards().remove(board); });
     connect(&keyboard_, &TBoardKeyboard::FrameChanged, this, &TBoardAccessibility::FrameChanged);
 }
@@ -139,22 +146,22 @@ TSquareContent TBoardAccessibility::Content(int x, int y) const {
 }
 
 QString TBoardAccessibility::SquareText(int x, int y) const {
-    QString content;
+    QString text;
     switch (Content(x, y)) {
     case TSquareContent::Empty:
-        content = QStringLiteral("пусто");
+        text = tr("%1, пусто");
         break;
     case TSquareContent::Human:
-        content = QStringLiteral("ваша фишка");
+        text = tr("%1, ваша фишка");
         break;
     case TSquareContent::Computer:
-        content = QStringLiteral("фишка компьютера");
+        text = tr("%1, фишка компьютера");
         break;
     case TSquareContent::Picked:
-        content = QStringLiteral("ваша выбранная фишка");
+        text = tr("%1, ваша выбранная фишка");
         break;
     }
-    return SquareName(x, y) + QStringLiteral(", ") + content;
+    return text.arg(SquareName(x, y));
 }
 
 bool TBoardAccessibility::Framed(int x, int y) const {

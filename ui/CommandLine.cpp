@@ -11,16 +11,18 @@ namespace {
 
 // The program's own texts; the parser's own come with Qt's translations.
 QString Description() {
-    return QStringLiteral("Товра2000: гонка фишек в противоположный угол доски против компьютера.");
+    return QCoreApplication::translate(
+        "CommandLine", "Товра2000: гонка фишек в противоположный угол доски против компьютера.");
 }
 QString FileArgument() {
-    return QStringLiteral("файл");
+    return QCoreApplication::translate("CommandLine", "файл");
 }
 QString FileArgumentHelp() {
-    return QStringLiteral("Сохранённая игра (*.tvr), с которой начать.");
+    return QCoreApplication::translate("CommandLine",
+                                       "Сохранённая игра (*.tvr), с которой начать.");
 }
 QString TooManyFiles() {
-    return QStringLiteral("Открыть можно только один файл.");
+    return QCoreApplication::translate("CommandLine", "Открыть можно только один файл.");
 }
 
 constexpr int UsageError = 2;

@@ -16,11 +16,16 @@
 // of its own. The command that met it stops, and the game in memory is untouched.
 class TIOError : public std::runtime_error {
   public:
-    TIOError(const char* action, const QString& path, const QString& reason);
+    TIOError(const QString& action, const QString& path, const QString& reason);
 };
 
-inline const char* const OpenFailed = "Не удалось открыть файл";
-inline const char* const WriteFailed = "Не удалось записать файл";
+// What was being done: the first words of the error box and of the load warning.
+QString OpenFailed();
+QString ReadFailed();
+QString WriteFailed();
+// Reasons for refusing a file before anything is read or written.
+QString NotRegularFile();
+QString WriteProtected();
 
 // "партия.tvr" of "/home/u/игры/партия.tvr".
 QString BareFileName(const QString& path);

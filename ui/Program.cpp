@@ -3,6 +3,7 @@
 
 #include "ui/CommandLine.h"
 #include "ui/FileAccess.h"
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -13,8 +14,6 @@
 #include "ui/vcl/Application.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
 
 #include <cassert>
@@ -22,17 +21,16 @@
 namespace {
 
 QString NoSuchFile() {
-    return QStringLiteral("нет такого файла");
+    return QCoreApplication::translate("FileAccess", "нет такого файла");
 }
 
 // What the windowed program and the plain answer to --help share: the names the command line
-// prints and Qt's own texts in Russian, like the rest of the program.
-void NameApplication(QCoreApplication& app, QTranslator& qtTranslator) {
+// prints, which are no words of a language (the user's data folder is named after the
+// application), and the texts in the desktop's language.
+void NameApplication(QCoreApplication& app, TTranslators& translators) {
     QCoreApplication::setApplicationName(QStringLiteral("Tovra2000"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
-    if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    translators.Install(app, SystemLanguage());
 }
 
 } // namespace
@@ -53,8 +51,9 @@ struct TProgramSetup::TWindows {
 };
 
 TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
-                             const TMainWindowMaker& makeMainWindow) {
-    NameApplication(app, QtTranslator);
+                             const TMainWindowMaker& makeMainWindow)
+    : Translators(std::make_unique<TTranslators>()) {
+    NameApplication(app, *Translators);
     app.Title = QCoreApplication::applicationName();
     app.setWindowIcon(Pictures::ProgramIcons());
     // Lets desktop shells match the window to its installed menu entry.
@@ -78,7 +77,7 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
     // player named that is not there gets the error box.
     QTimer::singleShot(0, &form1, [&form1, path = line.FileName] {
         RunHandler([&] {
-            if (!form1.OpenSavedGame(path)) throw TIOError(OpenFailed, path, NoSuchFile());
+            if (!form1.OpenSavedGame(path)) throw TIOError(OpenFailed(), path, NoSuchFile());
         });
     });
 }
@@ -95,8 +94,8 @@ std::optional<int> AnswerWithoutWindows(int& argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (!AsksForHelpOrVersion(arguments)) return std::nullopt;
     QCoreApplication app(argc, argv);
-    QTranslator qtTranslator;
-    NameApplication(app, qtTranslator);
+    TTranslators translators;
+    NameApplication(app, translators);
     const TCommandLine line = ReadCommandLine(app.arguments());
     Print(line);
     return line.ExitCode;

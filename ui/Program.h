@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program as main() starts it: the application's names and translators, the command
+// The program as main() starts it: the application's names and its language, the command
 // line, the six windows made in their order and wired, and the saved game named on the line.
 // The caller runs the event loop.
 
 #include <QStringList>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 
 class TApplication;
 class TForm1;
+class TTranslators;
 
 class TProgramSetup {
   public:
@@ -35,7 +35,8 @@ class TProgramSetup {
 
   private:
     struct TWindows;
-    QTranslator QtTranslator;
+    // Declared before the windows, so that it outlives them.
+    std::unique_ptr<TTranslators> Translators;
     std::unique_ptr<TWindows> Windows;
 };
 

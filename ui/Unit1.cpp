@@ -27,7 +27,7 @@ constexpr int ClientSize = 8 * SquareSize;
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Товра2000"));
+    setWindowTitle(tr("Товра2000"));
     // Single border: a close and a minimise button, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -108,34 +108,32 @@ void TForm1::CreateMenu() {
     };
 
     QMenuBar* bar = menuBar();
-    N1 = bar->addMenu(QStringLiteral("Игра"));
+    N1 = bar->addMenu(tr("Игра"));
     N1->setObjectName(QStringLiteral("N1"));
-    N4 = item(N1, "N4", QStringLiteral("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-              TGlyph::OpenFolder, &TForm1::N4Click);
-    N5 = item(N1, "N5", QStringLiteral("Сохранить..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-              TGlyph::Diskette, &TForm1::N5Click);
+    N4 = item(N1, "N4", tr("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), TGlyph::OpenFolder,
+              &TForm1::N4Click);
+    N5 = item(N1, "N5", tr("Сохранить..."), QKeySequence(Qt::CTRL | Qt::Key_S), TGlyph::Diskette,
+              &TForm1::N5Click);
     N6 = separator(N1, "N6");
-    N3 = item(N1, "N3", QStringLiteral("Новая"), QKeySequence(Qt::Key_F2), TGlyph::LightBulb,
-              &TForm1::N3Click);
-    N9 = item(N1, "N9", QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F10),
-              TGlyph::SheetHash, &TForm1::N9Click);
+    N3 = item(N1, "N3", tr("Новая"), QKeySequence(Qt::Key_F2), TGlyph::LightBulb, &TForm1::N3Click);
+    N9 = item(N1, "N9", tr("Параметры..."), QKeySequence(Qt::Key_F10), TGlyph::SheetHash,
+              &TForm1::N9Click);
     N7 = separator(N1, "N7");
-    N12 = item(N1, "N12", QStringLiteral("Отмена хода"), QKeySequence(Qt::Key_Delete),
-               TGlyph::UndoArrow, &TForm1::N12Click);
+    N12 = item(N1, "N12", tr("Отмена хода"), QKeySequence(Qt::Key_Delete), TGlyph::UndoArrow,
+               &TForm1::N12Click);
     N13 = separator(N1, "N13");
-    N14 = item(N1, "N14", QStringLiteral("Лучшие игры..."), QKeySequence(Qt::Key_F9), std::nullopt,
+    N14 = item(N1, "N14", tr("Лучшие игры..."), QKeySequence(Qt::Key_F9), std::nullopt,
                &TForm1::N14Click);
     N15 = separator(N1, "N15");
-    N8 =
-        item(N1, "N8", QStringLiteral("Выход"), QKeySequence(), TGlyph::CrossBox, &TForm1::N8Click);
+    N8 = item(N1, "N8", tr("Выход"), QKeySequence(), TGlyph::CrossBox, &TForm1::N8Click);
 
-    N2 = bar->addMenu(QStringLiteral("?"));
+    N2 = bar->addMenu(tr("?"));
     N2->setObjectName(QStringLiteral("N2"));
-    N10 = item(N2, "N10", QStringLiteral("Об игре"), QKeySequence(Qt::Key_F1), TGlyph::RulesBook,
+    N10 = item(N2, "N10", tr("Об игре"), QKeySequence(Qt::Key_F1), TGlyph::RulesBook,
                &TForm1::N10Click);
     N16 = separator(N2, "N16");
-    N11 = item(N2, "N11", QStringLiteral("Автор"), QKeySequence(Qt::CTRL | Qt::Key_F1),
-               TGlyph::WritingHand, &TForm1::N11Click);
+    N11 = item(N2, "N11", tr("Автор"), QKeySequence(Qt::CTRL | Qt::Key_F1), TGlyph::WritingHand,
+               &TForm1::N11Click);
 }
 
 void TForm1::FormCreate() {

@@ -91,10 +91,8 @@ class TForm1 : public QMainWindow {
     TBoardAccessibility* Accessibility = nullptr;
 
     // Saved games.
-    TOpenDialog OpenDialog1{this, QStringLiteral("Сохранённая игра (*.tvr)|*.tvr"),
-                            QStringLiteral("tvr")};
-    TSaveDialog SaveDialog1{this, QStringLiteral("Сохранённая игра (*.tvr)|*.tvr"),
-                            QStringLiteral("tvr")};
+    TOpenDialog OpenDialog1{this, SavedGameFilter(), QStringLiteral("tvr")};
+    TSaveDialog SaveDialog1{this, SavedGameFilter(), QStringLiteral("tvr")};
 
     // The high-score file: beside the program when it may write there, else in the user's
     // data folder; chosen at first use unless set before.
@@ -106,6 +104,9 @@ class TForm1 : public QMainWindow {
     // Loads the saved game at path as the Open command does once a file is chosen, between
     // moves only. False, with nothing done, when there is no file at path.
     bool OpenSavedGame(const QString& path);
+
+    // The file dialogs' filter of saved games.
+    static QString SavedGameFilter();
 
     // The tie-break draws of the computer's choice; a clock-reseeded generator unless a
     // caller supplies its own, which must outlive the window.

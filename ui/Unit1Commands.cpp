@@ -5,6 +5,7 @@
 
 #include "storage/SavedGameFile.h"
 #include "ui/FileAccess.h"
+#include "ui/LoadWarning.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"
@@ -12,6 +13,10 @@
 #include "ui/vcl/Forms.h"
 
 #include <cassert>
+
+QString TForm1::SavedGameFilter() {
+    return tr("Сохранённая игра (*.tvr)|*.tvr");
+}
 
 // Drops the game in progress without a question; not while the computer thinks or a move
 // is being shown.
@@ -38,8 +43,7 @@ bool TForm1::OpenSavedGame(const QString& path) {
     switch (loaded.Outcome) {
     case TLoadOutcome::ReadFailed:
     case TLoadOutcome::Damaged:
-        WarningBox(QString::fromStdString(
-            LoadWarningText(BareFileName(path).toStdString(), loaded.Reason)));
+        WarningBox(LoadWarningText(BareFileName(path), loaded.Damage));
         break;
     case TLoadOutcome::Loaded:
         Paint(Flow.Resume(loaded.Game));

@@ -74,7 +74,7 @@ int ShownIndex(int32_t setting, const TRadioGroup& group) {
 } // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-    FixDialogFrame(this, QStringLiteral("Параметры игры"), 312, 287);
+    FixDialogFrame(this, tr("Параметры игры"), 312, 287);
 
     // Created in their stacking order: the bevel lies under the groups it frames.
     Bevel1 = new QFrame(this);
@@ -82,14 +82,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     Bevel1->setGeometry(8, 8, 217, 273);
 
     const QFont groupFont = DialogFont(13, true);
-    RadioGroup1 = new TRadioGroup(QStringLiteral("Расположение фишек"),
-                                  {QStringLiteral("Квадрат"), QStringLiteral("Треугольник")}, this);
+    RadioGroup1 =
+        new TRadioGroup(tr("Расположение фишек"), {tr("Квадрат"), tr("Треугольник")}, this);
     RadioGroup1->setGeometry(24, 16, 185, 81);
-    RadioGroup3 = new TRadioGroup(QStringLiteral("Уровень сложности"),
-                                  {QStringLiteral("Лёгкий"), QStringLiteral("Нормальный")}, this);
+    RadioGroup3 = new TRadioGroup(tr("Уровень сложности"), {tr("Лёгкий"), tr("Нормальный")}, this);
     RadioGroup3->setGeometry(24, 112, 185, 73);
-    RadioGroup2 = new TRadioGroup(QStringLiteral("Первый ходит"),
-                                  {QStringLiteral("Человек"), QStringLiteral("Компьютер")}, this);
+    RadioGroup2 = new TRadioGroup(tr("Первый ходит"), {tr("Человек"), tr("Компьютер")}, this);
     RadioGroup2->setGeometry(24, 200, 185, 73);
     for (TRadioGroup* group : {RadioGroup1, RadioGroup3, RadioGroup2}) group->setFont(groupFont);
     // The defaults of the program; FormActivate replaces them before anyone sees them.
@@ -98,19 +96,17 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     RadioGroup3->SetItemIndex(lvNormal);
     connect(RadioGroup3, &TRadioGroup::Click, this, &TForm2::RadioGroup3Click);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("ОК"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("ОК"), this);
     BitBtn1->setGeometry(232, 8, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Отмена"), this);
+    BitBtn2 =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Отмена"), this);
     BitBtn2->setGeometry(232, 40, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::reject);
 
-    Label1 = new QLabel(
-        QStringLiteral("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов."),
-        this);
+    Label1 = new QLabel(tr("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов."),
+                        this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

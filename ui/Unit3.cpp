@@ -12,24 +12,24 @@
 namespace {
 
 struct TCreditLine {
-    const char16_t* Text;
+    const char* Text; // to be translated
     int Top;
     int Pixels; // character height
 };
 
 constexpr std::array<TCreditLine, 6> CreditLines{{
-    {u"Товра2000", 24, 16},
-    {u"Настольная игра на доске 8 × 8", 40, 16},
-    {u"Человек против компьютера", 72, 16},
-    {u"Версия 1.0", 96, 16},
-    {u"© 2026 Разработчики Товра2000", 128, 13},
-    {u"Написана на C++ с библиотекой Qt", 144, 13},
+    {QT_TRANSLATE_NOOP("TForm3", "Товра2000"), 24, 16},
+    {QT_TRANSLATE_NOOP("TForm3", "Настольная игра на доске 8 × 8"), 40, 16},
+    {QT_TRANSLATE_NOOP("TForm3", "Человек против компьютера"), 72, 16},
+    {QT_TRANSLATE_NOOP("TForm3", "Версия 1.0"), 96, 16},
+    {QT_TRANSLATE_NOOP("TForm3", "© 2026 Разработчики Товра2000"), 128, 13},
+    {QT_TRANSLATE_NOOP("TForm3", "Написана на C++ с библиотекой Qt"), 144, 13},
 }};
 
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    FixDialogFrame(this, QStringLiteral("Автор"), 377, 198);
+    FixDialogFrame(this, tr("Автор"), 377, 198);
 
     Image1 = new TImage(this);
     Image1->setGeometry(rect());
@@ -39,7 +39,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     // Made after the picture, so they lie on it; a label paints no background of its own.
     for (std::size_t i = 0; i < CreditLines.size(); ++i) {
         const TCreditLine& line = CreditLines[i];
-        QLabel* label = new QLabel(QString::fromUtf16(line.Text), this);
+        QLabel* label = new QLabel(tr(line.Text), this);
         label->setTextFormat(Qt::PlainText);
         label->setFont(DialogFont(line.Pixels, true, QFont::Serif));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -47,7 +47,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         Credits[i] = label;
     }
 
-    SpeedButton1 = FlatButton(this, QStringLiteral("ОК"), QRect(168, 168, 41, 22));
+    SpeedButton1 = FlatButton(this, tr("ОК"), QRect(168, 168, 41, 22));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/vcl/Dialogs.h"
 #include "ui/vcl/Image.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QShowEvent>
@@ -41,7 +42,7 @@ QLabel* NameLabel(QWidget* parent, int left, int top) {
 QLabel* MovesLabel(QWidget* parent, int left, int top) {
     QLabel* label = NameLabel(parent, left, top);
     label->setFixedSize(25, 16);
-    label->setToolTip(QStringLiteral("Кол-во ходов"));
+    label->setToolTip(QCoreApplication::translate("TForm4", "Кол-во ходов"));
     return label;
 }
 
@@ -56,7 +57,7 @@ TImage* Icon(QWidget* parent, const QImage& picture, int left, int top) {
 } // namespace
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
-    FixDialogFrame(this, QStringLiteral("Лучшие игры"), 496, 242);
+    FixDialogFrame(this, tr("Лучшие игры"), 496, 242);
     const qreal dpr = devicePixelRatioF();
 
     // Created bottom to top: background, panels, then what stands on them.
@@ -77,8 +78,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Image3 = Icon(this, TriangleBoardIcon(dpr), 104, 8);
     Image2 = Icon(this, SquareBoardIcon(dpr), 344, 8);
     // The icons are all that tells the two tables apart.
-    Image3->setAccessibleName(QStringLiteral("Треугольник"));
-    Image2->setAccessibleName(QStringLiteral("Квадрат"));
+    Image3->setAccessibleName(tr("Треугольник"));
+    Image2->setAccessibleName(tr("Квадрат"));
 
     Label3 = NameLabel(this, 32, 64);
     Label4 = NameLabel(this, 32, 112);
@@ -93,7 +94,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Label13 = MovesLabel(this, 448, 112);
     Label14 = MovesLabel(this, 448, 160);
 
-    SpeedButton1 = FlatButton(this, QStringLiteral("OK"), QRect(224, 208, 49, 25));
+    SpeedButton1 = FlatButton(this, tr("OK"), QRect(224, 208, 49, 25));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
 
     FormCreate();

@@ -16,7 +16,7 @@
 #include <cassert>
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent) {
-    FixDialogFrame(this, QStringLiteral("Рекорд"), 231, 150);
+    FixDialogFrame(this, tr("Рекорд"), 231, 150);
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -26,7 +26,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     Image1->SetTransparent(true);
     Image1->setGeometry(100, 16, 33, 33);
 
-    Label1 = new QLabel(QStringLiteral("Введите пожайлуста ваше имя"), this);
+    Label1 = new QLabel(tr("Введите пожайлуста ваше имя"), this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(DialogFont(13, false));
     Label1->move(16, 56);
@@ -46,11 +46,10 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     Edit1->setFont(DialogFont(13, true));
     Edit1->setMaxLength(10);
     Edit1->setGeometry(44, 80, 149, 24);
-    Edit1->setAccessibleName(QStringLiteral("Ваше имя"));
+    Edit1->setAccessibleName(tr("Ваше имя"));
     Label1->setBuddy(Edit1);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     BitBtn1->setGeometry(80, 120, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });

@@ -21,30 +21,24 @@ TEST(LoadSavedGame, OutcomeFollowsTheFileContent) {
         const char* name;
         TBytes content;
         TLoadOutcome outcome;
-        std::string reason;
+        std::optional<TDamage> damage;
     };
     const Case cases[] = {
-        {"empty", {}, TLoadOutcome::ReadFailed, ""},
-        {"one byte", {9}, TLoadOutcome::ReadFailed, ""},
-        {"one byte short", TBytes(good.begin(), good.end() - 1), TLoadOutcome::ReadFailed, ""},
-        {"exact", good, TLoadOutcome::Loaded, ""},
-        {"longer: the rest is ignored", longer, TLoadOutcome::Loaded, ""},
-        {"damaged", damaged, TLoadOutcome::Damaged, ReasonBoard},
+        {"empty", {}, TLoadOutcome::ReadFailed, {}},
+        {"one byte", {9}, TLoadOutcome::ReadFailed, {}},
+        {"one byte short", TBytes(good.begin(), good.end() - 1), TLoadOutcome::ReadFailed, {}},
+        {"exact", good, TLoadOutcome::Loaded, {}},
+        {"longer: the rest is ignored", longer, TLoadOutcome::Loaded, {}},
+        {"damaged", damaged, TLoadOutcome::Damaged, TDamage::Board},
     };
     for (const Case& c : cases) {
         const TLoadResult r = LoadSavedGame(c.content);
         EXPECT_EQ(r.Outcome, c.outcome) << c.name;
-        EXPECT_EQ(r.Reason, c.reason) << c.name;
+        EXPECT_EQ(r.Damage, c.damage) << c.name;
         if (r.Outcome == TLoadOutcome::Loaded) {
             EXPECT_EQ(r.Game, SampleGame()) << c.name;
         }
     }
-}
-
-TEST(LoadWarningText, NamesTheBareFileAndAddsTheReason) {
-    EXPECT_EQ(LoadWarningText("партия.tvr"), "Не удалось открыть файл партия.tvr");
-    EXPECT_EQ(LoadWarningText("plain.tvr", ReasonBoard),
-              "Не удалось открыть файл plain.tvr\nПовреждена доска.");
 }
 
 } // namespace

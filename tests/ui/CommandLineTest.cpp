@@ -29,9 +29,11 @@ class TestCommandLine : public QObject {
     QTemporaryDir runtime_;
 
     // display: the offscreen platform; without it no display at all, so the windowing system
-    // cannot start.
-    TRun Run(const QStringList& arguments, bool display, int waitMs = 20000) {
+    // cannot start. The program speaks Russian unless the language is given.
+    TRun Run(const QStringList& arguments, bool display, int waitMs = 20000,
+             const QString& language = QStringLiteral("ru")) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANGUAGE"), language);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
         if (display) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -109,6 +111,26 @@ class TestCommandLine : public QObject {
              {"\n  -h, --help ", "\n  --help-all ", "\n  -v, --version ", "\n  файл "})
             QVERIFY2(run.Out.contains(QString::fromUtf8(entry)), entry);
         QVERIFY(run.Out.contains(QStringLiteral("Сохранённая игра (*.tvr)")));
+    }
+
+    // The program's own texts from its translation, Qt's own in English.
+    void inEnglish() {
+        const QString usage =
+            QStringLiteral("Usage: ") + Program + QStringLiteral(" [options] [file]\n");
+        const TRun help = Run({QStringLiteral("--help")}, false, 20000, QStringLiteral("en"));
+        QVERIFY(help.Finished);
+        QCOMPARE(help.Code, 0);
+        QVERIFY2(
+            help.Out.startsWith(usage + QStringLiteral("Tovra2000: race your pieces into the "
+                                                       "opposite corner against the computer.\n")),
+            qPrintable(help.Out));
+        QVERIFY2(help.Out.contains(QStringLiteral("\n  file ")), qPrintable(help.Out));
+        QVERIFY(help.Out.contains(QStringLiteral("Saved game (*.tvr) to start with.")));
+        const TRun two = Run({QStringLiteral("a.tvr"), QStringLiteral("b.tvr")}, true, 20000,
+                             QStringLiteral("en"));
+        QVERIFY(two.Finished);
+        QCOMPARE(two.Code, 2);
+        QCOMPARE(two.Err, QStringLiteral("tovra2000: Only one file can be opened.\n") + usage);
     }
 
     // Qt lists its own options itself, which needs its windowing system.

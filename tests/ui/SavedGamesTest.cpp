@@ -225,14 +225,14 @@ class TestSavedGames : public QObject {
             {"empty", {}, nullptr},
             {"one byte short", {soundBytes.begin(), soundBytes.end() - 1}, nullptr},
             {"border cell not 9", damaged([](TSavedGame& s) { s.Board(0, 4) = cEmpty; }),
-             ReasonBoard},
+             "Повреждена доска."},
             {"goal map", damaged([](TSavedGame& s) { s.GoalMap(1, 1) = cComputer; }),
-             ReasonGoalMap},
+             "Повреждена карта целей."},
             {"move off the board", damaged([](TSavedGame& s) {
                  s.LastHumanMove = {9, 8, 5, 4};
              }),
-             ReasonMoveRecord},
-            {"level 2", damaged([](TSavedGame& s) { s.Level = 2; }), ReasonSettings},
+             "Повреждена запись последнего хода."},
+            {"level 2", damaged([](TSavedGame& s) { s.Level = 2; }), "Неверные параметры игры."},
         };
         ClickSquare(form, 8, 5);
         const QString file = Path(QStringLiteral("a<i>&b.tvr"));

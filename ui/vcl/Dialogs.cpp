@@ -11,6 +11,11 @@
 
 namespace {
 
+// Qt's own words, in Qt's own translation: a name, not a literal, so that the program's
+// translation leaves them to Qt.
+const char* const DirectoryNotFound =
+    "%1\nDirectory not found.\nPlease verify the correct directory name was given.";
+
 // Qt's dialog takes a name in a folder that does not exist. This one refuses it the way Qt
 // refuses a missing file to open: a message, and the dialog stays open.
 class TPathMustExistDialog : public QFileDialog {
@@ -23,9 +28,7 @@ class TPathMustExistDialog : public QFileDialog {
             const QFileInfo file(chosen.first());
             if (!file.isDir() && !file.absoluteDir().exists()) {
                 QMessageBox::warning(this, windowTitle(),
-                                     QCoreApplication::translate(
-                                         "QFileDialog", "%1\nDirectory not found.\nPlease verify "
-                                                        "the correct directory name was given.")
+                                     QCoreApplication::translate("QFileDialog", DirectoryNotFound)
                                          .arg(QDir::toNativeSeparators(file.absolutePath())));
                 return;
             }

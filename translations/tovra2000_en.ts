@@ -1,0 +1,381 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Товра2000: гонка фишек в противоположный угол доски против компьютера.</source>
+        <translation>Tovra2000: race your pieces into the opposite corner against the computer.</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Сохранённая игра (*.tvr), с которой начать.</source>
+        <translation>Saved game (*.tvr) to start with.</translation>
+    </message>
+    <message>
+        <source>Открыть можно только один файл.</source>
+        <translation>Only one file can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>файл короче 96 байт</source>
+        <translation>the file is shorter than 96 bytes</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Could not open file</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл</source>
+        <translation>Could not read file</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл</source>
+        <translation>Could not write file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+</context>
+<context>
+    <name>LoadWarning</name>
+    <message>
+        <source>Неверные параметры игры.</source>
+        <translation>Invalid game settings.</translation>
+    </message>
+    <message>
+        <source>Неверный счётчик ходов.</source>
+        <translation>Invalid move count.</translation>
+    </message>
+    <message>
+        <source>Повреждена доска.</source>
+        <translation>The board is damaged.</translation>
+    </message>
+    <message>
+        <source>Повреждена карта целей.</source>
+        <translation>The goal map is damaged.</translation>
+    </message>
+    <message>
+        <source>Неверное число фишек.</source>
+        <translation>Wrong number of pieces.</translation>
+    </message>
+    <message>
+        <source>Повреждена запись последнего хода.</source>
+        <translation>The record of the last move is damaged.</translation>
+    </message>
+    <message>
+        <source>Последние ходы не совпадают с доской.</source>
+        <translation>The last moves do not match the board.</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardAccessibility</name>
+    <message>
+        <source>Игра окончена. Вы выиграли!</source>
+        <translation>Game over. You won!</translation>
+    </message>
+    <message>
+        <source>Игра окончена. Выиграл компьютер.</source>
+        <translation>Game over. The computer won.</translation>
+    </message>
+    <message>
+        <source>Игра окончена. Ничья.</source>
+        <translation>Game over. It&apos;s a draw.</translation>
+    </message>
+    <message>
+        <source>Выбрана фишка %1</source>
+        <translation>Picked piece %1</translation>
+    </message>
+    <message>
+        <source>Вы: %1</source>
+        <translation>You: %1</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>Компьютеру некуда ходить: ваш ход.</source>
+        <translation>The computer cannot move: your turn.</translation>
+    </message>
+    <message>
+        <source>Ходы взяты назад: ваш %1, компьютера %2.</source>
+        <translation>Moves taken back: yours %1, the computer&apos;s %2.</translation>
+    </message>
+    <message>
+        <source>Доска</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок.</source>
+        <translation>The arrow keys choose a square; Space or Enter acts on it like a click.</translation>
+    </message>
+    <message>
+        <source>%1, пусто</source>
+        <translation>%1, empty</translation>
+    </message>
+    <message>
+        <source>%1, ваша фишка</source>
+        <translation>%1, your piece</translation>
+    </message>
+    <message>
+        <source>%1, фишка компьютера</source>
+        <translation>%1, computer&apos;s piece</translation>
+    </message>
+    <message>
+        <source>%1, ваша выбранная фишка</source>
+        <translation>%1, your picked piece</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Товра2000</source>
+        <translation>Tovra2000</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Параметры...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Отмена хода</source>
+        <translation>Undo Move</translation>
+    </message>
+    <message>
+        <source>Лучшие игры...</source>
+        <translation>Best Games...</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Об игре</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Автор</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Сохранённая игра (*.tvr)|*.tvr</source>
+        <translation>Saved game (*.tvr)|*.tvr</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Параметры игры</source>
+        <translation>Game Settings</translation>
+    </message>
+    <message>
+        <source>Расположение фишек</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Квадрат</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Треугольник</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Уровень сложности</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Лёгкий</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Нормальный</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Первый ходит</source>
+        <translation>First to move</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>На лёгком уровне сложности вы не сможете попасть в таблицу рекордов.</source>
+        <translation>Wins on the easy level never enter the best games.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Товра2000</source>
+        <translation>Tovra2000</translation>
+    </message>
+    <message>
+        <source>Настольная игра на доске 8 × 8</source>
+        <translation>A board game on an 8 × 8 board</translation>
+    </message>
+    <message>
+        <source>Человек против компьютера</source>
+        <translation>Human against computer</translation>
+    </message>
+    <message>
+        <source>Версия 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>© 2026 Разработчики Товра2000</source>
+        <translation>© 2026 The Tovra2000 developers</translation>
+    </message>
+    <message>
+        <source>Написана на C++ с библиотекой Qt</source>
+        <translation>Written in C++ with the Qt library</translation>
+    </message>
+    <message>
+        <source>Автор</source>
+        <translation>About Tovra2000</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Кол-во ходов</source>
+        <translation>Number of moves</translation>
+    </message>
+    <message>
+        <source>Лучшие игры</source>
+        <translation>Best Games</translation>
+    </message>
+    <message>
+        <source>Треугольник</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Квадрат</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Рекорд</source>
+        <translation>New Record</translation>
+    </message>
+    <message>
+        <source>Введите пожайлуста ваше имя</source>
+        <translation>Please enter your name</translation>
+    </message>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Об игре</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Правила игры “Товра”</source>
+        <translation>The rules of “Tovra”</translation>
+    </message>
+    <message>
+        <source>Фишки игроков выстраиваются симметрично в противоположных углах доски. Традиционно фишки строятся или в форме квадрата или в форме треугольника.</source>
+        <translation>The players&apos; pieces stand symmetrically in opposite corners of the board, traditionally as a square or as a triangle.</translation>
+    </message>
+    <message>
+        <source>Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля которые перед началом игры занимают фишки противника.</source>
+        <translation>Each player aims to bring their pieces into the opposite corner, onto the squares the opponent&apos;s pieces held at the start.</translation>
+    </message>
+    <message>
+        <source>Ход выполняется следующим образом:</source>
+        <translation>How a move is made:</translation>
+    </message>
+    <message>
+        <source>1. Игрок может переместить свою фишку на соседнее пустое поле по вертикали      или горизонтали.</source>
+        <translation>1. A player may move a piece to a neighbouring empty square, vertically or horizontally.</translation>
+    </message>
+    <message>
+        <source>2. Игрок может своей фишкой перепрыгнуть как свою, так и фишку противника и       встать на пустое поле.</source>
+        <translation>2. A player may jump a piece over a neighbouring piece, their own or the opponent&apos;s, onto an empty square.</translation>
+    </message>
+    <message>
+        <source>3. Если после прыжка опять появляется возможность совершить прыжок, то           игрок может это сделать. Таким образом за один ход можно одной фишкой          выполнить несколько прыжков.</source>
+        <translation>3. If another jump is possible after a jump, the player may make it. So one piece can make several jumps in one move.</translation>
+    </message>
+    <message>
+        <source>4. За один ход нельзя выполнять и прыжок и перемещение.</source>
+        <translation>4. A step and a jump are never combined in one move.</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

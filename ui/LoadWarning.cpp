@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/LoadWarning.h"
+
+#include "ui/FileAccess.h"
+
+#include <QCoreApplication>
+
+#include <cassert>
+
+namespace {
+
+QString DamageText(TDamage damage) {
+    switch (damage) {
+    case TDamage::Settings:
+        return QCoreApplication::translate("LoadWarning", "Неверные параметры игры.");
+    case TDamage::MoveCount:
+        return QCoreApplication::translate("LoadWarning", "Неверный счётчик ходов.");
+    case TDamage::Board:
+        return QCoreApplication::translate("LoadWarning", "Повреждена доска.");
+    case TDamage::GoalMap:
+        return QCoreApplication::translate("LoadWarning", "Повреждена карта целей.");
+    case TDamage::PieceCount:
+        return QCoreApplication::translate("LoadWarning", "Неверное число фишек.");
+    case TDamage::MoveRecord:
+        return QCoreApplication::translate("LoadWarning", "Повреждена запись последнего хода.");
+    case TDamage::MovesMismatch:
+        return QCoreApplication::translate("LoadWarning", "Последние ходы не совпадают с доской.");
+    }
+    assert(false && "every damage has its words");
+    return {};
+}
+
+} // namespace
+
+QString LoadWarningText(const QString& bareName, std::optional<TDamage> damage) {
+    QString text = OpenFailed() + u' ' + bareName;
+    if (damage) text += u'\n' + DamageText(*damage);
+    return text;
+}
