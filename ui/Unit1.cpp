@@ -3,6 +3,7 @@
 
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardKeyboard.h"
+#include "ui/MenuInterfaces.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Application.h"
@@ -107,6 +108,7 @@ void TForm1::CreateMenu() {
         return action;
     };
 
+    InstallMenuInterfaces();
     QMenuBar* bar = menuBar();
     N1 = bar->addMenu(QStringLiteral("Игра"));
     N1->setObjectName(QStringLiteral("N1"));
@@ -131,6 +133,9 @@ void TForm1::CreateMenu() {
 
     N2 = bar->addMenu(QStringLiteral("?"));
     N2->setObjectName(QStringLiteral("N2"));
+    // Speech engines say nothing for a bare "?".
+    SetAccessibleMenuName(N2->menuAction(), QStringLiteral("Справка"));
+    N2->setAccessibleName(QStringLiteral("Справка"));
     N10 = item(N2, "N10", QStringLiteral("Об игре"), QKeySequence(Qt::Key_F1), TGlyph::RulesBook,
                &TForm1::N10Click);
     N16 = separator(N2, "N16");
