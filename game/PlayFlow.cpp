@@ -147,13 +147,20 @@ TPlayReport TPlayFlow::Click(int x, int y) {
         r.Tell(TPlayEvent::Picked(x, y));
         break;
     case cEmpty:
-        // A square that the piece cannot reach stays stored as the destination and is ignored.
+        // A square that the piece cannot reach stays stored as the destination and is refused.
         move.ToX = x, move.ToY = y;
-        if (IsHumanMoveLegal(Game_.Board, move) != 1) break;
+        if (IsHumanMoveLegal(Game_.Board, move) != 1) {
+            r.Tell(TPlayEvent::Refused(move));
+            break;
+        }
         StartMove(r, cHuman, HumanFirstTick);
         break;
-    default:
-        break; // a computer piece
+    default: { // a computer piece
+        TMoveRec refused = move;
+        refused.ToX = x, refused.ToY = y;
+        r.Tell(TPlayEvent::Refused(refused));
+        break;
+    }
     }
     return Finish(r);
 }
@@ -270,9 +277,13 @@ void TPlayFlow::EndWith(TPlayReport& Report, TGameResult Result) {
 // gives that square back to the human.
 TPlayReport TPlayFlow::Undo() {
     TPlayReport r;
-    if (!HumansTurn() || Game_.LastHumanMove.FromX <= 0) return r;
+    if (!BetweenMoves()) return r;
     // Only a damaged saved game can bring records that point off the board.
-    if (!IsUsableMove(Game_.LastHumanMove) || !IsUsableMove(Game_.LastComputerMove)) return r;
+    if (!HumansTurn() || Game_.LastHumanMove.FromX <= 0 || !IsUsableMove(Game_.LastHumanMove) ||
+        !IsUsableMove(Game_.LastComputerMove)) {
+        r.Tell(TPlayEvent::NothingToTakeBack());
+        return Finish(r);
+    }
 
     const TMoveRec& human = Game_.LastHumanMove;
     const TMoveRec& computer = Game_.LastComputerMove;

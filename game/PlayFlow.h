@@ -3,7 +3,9 @@
 // The play flow: the human's clicks, the computer's turn, the move display with the hand-over
 // between the sides and the end of the game, undo, a new game and the resume after a load.
 // Each step changes the game and reports what the window must show and what happened; a step
-// that does not apply in the current state changes nothing and reports nothing. The flow owns
+// that does not apply in the current state changes nothing and reports nothing, but for the
+// two the human asks for between moves and the rules refuse, a destination the picked piece
+// cannot reach and an undo with no pair to take back, which report why. The flow owns
 // the one game and lends it out read-only: every change of the game goes through a step.
 
 #include "game/GameModel.h"
@@ -49,7 +51,8 @@ class TPlayFlow {
     TPlayReport ComputerTurn(IComputerPlayer& Computer);
     // One tick of the move display; the last one applies the move and decides what follows.
     TPlayReport Tick();
-    // Takes back the human's last move and the computer's reply.
+    // Takes back the human's last move and the computer's reply; between moves with no pair to
+    // take back, tells so.
     TPlayReport Undo();
     // Takes a saved game that passed the load check, shows it and gives the human the move.
     TPlayReport Resume(const TGameRecord& Saved);

@@ -43,6 +43,9 @@ struct TClockRun {
 //   GameEnded          Result
 //   NewGameStarted     Settings
 //   LoadedGameResumed  Settings     a loaded game, the human to move
+//   MoveRefused        Move   the picked piece cannot go from Move.From to Move.To; it stays
+//                             picked
+//   UndoRefused               there is no pair to take back
 // A move that starts has no event of its own: the pick becomes the moving piece, and the move
 // is told once it is shown to its end.
 enum class TPlayEventKind : uint8_t {
@@ -54,6 +57,8 @@ enum class TPlayEventKind : uint8_t {
     GameEnded,
     NewGameStarted,
     LoadedGameResumed,
+    MoveRefused,
+    UndoRefused,
 };
 
 enum class TSide : uint8_t { Computer, Human };
@@ -96,6 +101,13 @@ struct TPlayEvent {
         e.Settings = settings;
         return e;
     }
+
+    static TPlayEvent Refused(TMoveRec move) {
+        TPlayEvent e = Of(TPlayEventKind::MoveRefused);
+        e.Move = move;
+        return e;
+    }
+    static TPlayEvent NothingToTakeBack() { return Of(TPlayEventKind::UndoRefused); }
 
   private:
     static TPlayEvent Of(TPlayEventKind kind) {
@@ -140,6 +152,7 @@ struct TPlayReport {
         assert(EventCount < int(Events.size()));
         Events[static_cast<std::size_t>(EventCount++)] = event;
     }
+    bool operator==(const TPlayReport&) const = default;
     bool Empty() const {
         return SquareCount == 0 && EventCount == 0 && !Result && !UndoAvailable && !SaveAvailable &&
                !Clock && !AskRecordName;

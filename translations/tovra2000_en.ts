@@ -147,6 +147,50 @@
         <source>%1, ваша выбранная фишка</source>
         <translation>%1, your picked piece</translation>
     </message>
+    <message>
+        <source>Новая игра: квадрат, первыми ходите вы.</source>
+        <translation>New game: square, you move first.</translation>
+    </message>
+    <message>
+        <source>Новая игра: квадрат, первым ходит компьютер.</source>
+        <translation>New game: square, the computer moves first.</translation>
+    </message>
+    <message>
+        <source>Новая игра: квадрат.</source>
+        <translation>New game: square.</translation>
+    </message>
+    <message>
+        <source>Новая игра: треугольник, первыми ходите вы.</source>
+        <translation>New game: triangle, you move first.</translation>
+    </message>
+    <message>
+        <source>Новая игра: треугольник, первым ходит компьютер.</source>
+        <translation>New game: triangle, the computer moves first.</translation>
+    </message>
+    <message>
+        <source>Новая игра: треугольник.</source>
+        <translation>New game: triangle.</translation>
+    </message>
+    <message>
+        <source>Новая игра, первыми ходите вы.</source>
+        <translation>New game, you move first.</translation>
+    </message>
+    <message>
+        <source>Новая игра, первым ходит компьютер.</source>
+        <translation>New game, the computer moves first.</translation>
+    </message>
+    <message>
+        <source>Новая игра.</source>
+        <translation>New game.</translation>
+    </message>
+    <message>
+        <source>Фишка %1 не может пойти на %2.</source>
+        <translation>Piece %1 cannot go to %2.</translation>
+    </message>
+    <message>
+        <source>Нечего взять назад.</source>
+        <translation>Nothing to take back.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -201,6 +245,10 @@
     <message>
         <source>Сохранённая игра (*.tvr)|*.tvr</source>
         <translation>Saved game (*.tvr)|*.tvr</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 
 #include <algorithm>
@@ -58,6 +59,32 @@ QString ResultText(TGameResult result) {
     return {};
 }
 
+// Only a damaged saved game brings settings the settings window does not offer; a new game
+// of those is told without them. Whole sentences, so that a language words them its own way.
+QString NewGameText(const TGameSettings& settings) {
+    // Rows: square, triangle, another arrangement; columns: the human first, the computer
+    // first, another first mover.
+    static constexpr const char* Texts[3][3] = {
+        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первыми ходите вы."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первым ходит компьютер."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат.")},
+        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник, первыми ходите вы."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility",
+                           "Новая игра: треугольник, первым ходит компьютер."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник.")},
+        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первыми ходите вы."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первым ходит компьютер."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра.")},
+    };
+    const int row = settings.Arrangement == arSquare     ? 0
+                    : settings.Arrangement == arTriangle ? 1
+                                                         : 2;
+    const int column = settings.FirstMover == fmHuman      ? 0
+                       : settings.FirstMover == fmComputer ? 1
+                                                           : 2;
+    return QCoreApplication::translate("TBoardAccessibility", Texts[row][column]);
+}
+
 // What the reader says of an event; nothing for the ones the board itself shows.
 QString EventText(const TPlayEvent& e) {
     switch (e.Kind) {
@@ -78,8 +105,14 @@ QString EventText(const TPlayEvent& e) {
             .arg(MoveText(e.Move), MoveText(e.Reply));
     case TPlayEventKind::GameEnded:
         return ResultText(e.Result);
-    case TPlayEventKind::PieceDropped:
+    case TPlayEventKind::MoveRefused:
+        return QCoreApplication::translate("TBoardAccessibility", "Фишка %1 не может пойти на %2.")
+            .arg(SquareName(e.Move.FromX, e.Move.FromY), SquareName(e.Move.ToX, e.Move.ToY));
+    case TPlayEventKind::UndoRefused:
+        return QCoreApplication::translate("TBoardAccessibility", "Нечего взять назад.");
     case TPlayEventKind::NewGameStarted:
+        return NewGameText(e.Settings);
+    case TPlayEventKind::PieceDropped:
     case TPlayEventKind::LoadedGameResumed:
         break;
     }
@@ -97,29 +130,19 @@ QString MoveText(const TMoveRec& move) {
     return SquareName(move.FromX, move.FromY) + u'–' + SquareName(move.ToX, move.ToY);
 }
 
-// A reader that keeps names hears of the new text before it is shown.
-void TAnnouncer::Announce(const QString& text) {
-    text_ = text;
-    Send(this, QAccessible::NameChanged);
-    Send(this, QAccessible::ObjectShow);
-    Send(this, QAccessible::Alert);
-}
-
 TBoardAccessibility::TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard)
     : QObject(&form), form_(form), keyboard_(keyboard),
       board_(form.PieceImage(1, 1)->parentWidget()), told_(form.Flow.Screen()) {
     // Known before anyone asks for the board's interface, which Qt then keeps.
     Boards().insert(board_, this);
     InstallBoardInterfaces();
-    for (TAnnouncer*& announcer : announcers_) {
-        announcer = new TAnnouncer(&form);
-        announcer->setObjectName(QStringLiteral("Announcer"));
-    }
+    for (TAnnouncer*& announcer : announcers_) announcer = new TAnnouncer(&form);
     board_->setAccessibleName(tr("Доска"));
     board_->setAccessibleDescription(
         tr("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
     connect(board_, &QObject::destroyed, [board = board_] { Boards().remove(board); });
     connect(&keyboard_, &TBoardKeyboard::FrameChanged, this, &TBoardAccessibility::FrameChanged);
+    board_->installEventFilter(this);
 }
 
 TBoardAccessibility::~TBoardAccessibility() {
@@ -212,6 +235,20 @@ void TBoardAccessibility::FrameChanged() {
         Send(board_, QAccessible::Focus);
         return;
     }
+    FocusFramedSquare();
+}
+
+void TBoardAccessibility::FocusFramedSquare() {
+    if (!board_->hasFocus() || !keyboard_.FrameShown()) return;
     const QPoint at = keyboard_.Square();
     Send(form_.PieceImage(at.x(), at.y()), QAccessible::Focus);
+}
+
+// When the board gets the focus back, from a window that closed or from another program, Qt
+// tells the reader of the board itself; the framed square follows, once Qt has done so.
+bool TBoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board_ && event->type() == QEvent::FocusIn && keyboard_.FrameShown())
+        QMetaObject::invokeMethod(this, &TBoardAccessibility::FocusFramedSquare,
+                                  Qt::QueuedConnection);
+    return false;
 }

@@ -5,6 +5,7 @@
 
 #include "game/Board.h"
 #include "game/PlayReport.h"
+#include "ui/Announcer.h"
 
 #include <QObject>
 #include <QString>
@@ -22,19 +23,6 @@ QString MoveText(const TMoveRec& move);
 
 // What a square shows.
 enum class TSquareContent { Empty, Human, Computer, Picked };
-
-// One announcement. A screen reader speaks a notification as it appears (Orca) or an alert
-// (the Windows readers); the text is the notification's name, which the reader fetches later.
-class TAnnouncer : public QObject {
-    Q_OBJECT
-  public:
-    using QObject::QObject;
-    QString Text() const { return text_; }
-    void Announce(const QString& text);
-
-  private:
-    QString text_;
-};
 
 class TBoardAccessibility : public QObject {
     Q_OBJECT
@@ -60,8 +48,12 @@ class TBoardAccessibility : public QObject {
     QString SquareText(int x, int y) const;
     bool Framed(int x, int y) const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void FrameChanged();
+    void FocusFramedSquare();
     void SquareChanged(int x, int y);
     void Announce(const QString& text);
 

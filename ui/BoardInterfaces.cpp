@@ -5,7 +5,6 @@
 #include "ui/Unit1.h"
 #include "ui/vcl/Image.h"
 
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -17,9 +16,11 @@ QAccessibleInterface* SquareInterface(const TBoardAccessibility& access, int x, 
     return QAccessible::queryAccessibleInterface(access.Form().PieceImage(x, y));
 }
 
+// A board is no list of records, so it does not take the table role, under which Orca reads a
+// whole row whenever the frame changes rows; it still answers as a table of 8 × 8 squares.
 class TBoardInterface : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    explicit TBoardInterface(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    explicit TBoardInterface(QWidget* board) : QAccessibleWidget(board, QAccessible::Grouping) {}
 
     TBoardAccessibility* Access() const { return TBoardAccessibility::OfBoard(object()); }
     bool isValid() const override { return QAccessibleWidget::isValid() && Access(); }
@@ -152,28 +153,7 @@ class TSquareInterface : public QAccessibleWidget, public QAccessibleTableCellIn
     QWidget* board_;
 };
 
-// The announcer has no picture of its own: a notification whose name is the last text.
-class TAnnouncerInterface : public QAccessibleObject {
-  public:
-    explicit TAnnouncerInterface(TAnnouncer* announcer) : QAccessibleObject(announcer) {}
-
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) return QString();
-        return static_cast<const TAnnouncer*>(object())->Text();
-    }
-    QAccessible::State state() const override { return {}; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(object()->parent());
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TAnnouncer"))
-        return new TAnnouncerInterface(static_cast<TAnnouncer*>(object));
     if (className == QLatin1String("QWidget") && TBoardAccessibility::OfBoard(object))
         return new TBoardInterface(static_cast<QWidget*>(object));
     if (className == QLatin1String("TImage")) {

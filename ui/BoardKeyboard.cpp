@@ -3,6 +3,7 @@
 
 #include "ui/FocusFrame.h"
 #include "ui/Unit1.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/Image.h"
 
 #include <QKeyEvent>
@@ -70,6 +71,11 @@ bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
             square_.setY(std::clamp(square_.y() + step.y(), 1, 8));
         }
         ShowFrame(true);
+        return true;
+    }
+    // Delete reaches the board only while the menu's undo is off; the flow then says why.
+    if (key == Qt::Key_Delete) {
+        RunHandler([this] { form_.N12Click(); });
         return true;
     }
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;

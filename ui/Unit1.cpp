@@ -3,6 +3,7 @@
 
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardKeyboard.h"
+#include "ui/MenuInterfaces.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Application.h"
@@ -107,6 +108,7 @@ void TForm1::CreateMenu() {
         return action;
     };
 
+    InstallMenuInterfaces();
     QMenuBar* bar = menuBar();
     N1 = bar->addMenu(tr("Игра"));
     N1->setObjectName(QStringLiteral("N1"));
@@ -129,6 +131,9 @@ void TForm1::CreateMenu() {
 
     N2 = bar->addMenu(tr("?"));
     N2->setObjectName(QStringLiteral("N2"));
+    // Speech engines say nothing for a bare "?".
+    SetAccessibleMenuName(N2->menuAction(), tr("Справка"));
+    N2->setAccessibleName(tr("Справка"));
     N10 = item(N2, "N10", tr("Об игре"), QKeySequence(Qt::Key_F1), TGlyph::RulesBook,
                &TForm1::N10Click);
     N16 = separator(N2, "N16");

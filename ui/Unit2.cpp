@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit2.h"
 
+#include "ui/Announcer.h"
 #include "ui/DialogLook.h"
 #include "ui/vcl/Forms.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
@@ -16,13 +18,45 @@
 #include <algorithm>
 #include <cassert>
 
+namespace {
+
+// Qt names a widget right inside a captioned frame after the caption; the items' panel would
+// then carry the frame's name, and Orca skips a frame whose one child has its name.
+class TRadioItemsInterface : public QAccessibleWidget {
+  public:
+    explicit TRadioItemsInterface(QWidget* panel) : QAccessibleWidget(panel) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* RadioItemsFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TRadioItems"))
+        return new TRadioItemsInterface(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+// The items stand on a plain panel inside the frame: an item right inside a captioned frame is
+// labelled by the caption, and Orca speaks the caption once for the frame and once more for
+// the label, on every arrow key.
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 2, 8, 2);
+    static const bool installed = [] {
+        QAccessible::installFactory(RadioItemsFactory);
+        return true;
+    }();
+    (void)installed;
+    auto* frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(8, 2, 8, 2);
+    auto* panel = new TRadioItems(this);
+    frameLayout->addWidget(panel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
-        auto* item = new QRadioButton(items[i], this);
+        auto* item = new QRadioButton(items[i], panel);
         buttons_->addButton(item, i);
         layout->addWidget(item);
     }
@@ -113,10 +147,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     Label1->setGeometry(232, 104, 81, 97);
     NarrowToFit({Label1});
 
-    // The groups stand arrangement, difficulty, first mover; Tab visits the first mover
-    // before the difficulty. The chain links the items themselves: a group takes no focus.
+    Announcer = new TAnnouncer(this);
+
+    // Tab follows the window, top to bottom, left to right: the groups as they stand, then
+    // the buttons. The chain links the items themselves: a group takes no focus.
     QList<QWidget*> chain;
-    for (const TRadioGroup* group : {RadioGroup1, RadioGroup2, RadioGroup3})
+    for (const TRadioGroup* group : {RadioGroup1, RadioGroup3, RadioGroup2})
         for (int i = 0; i < group->Count(); ++i) chain << group->Item(i);
     chain << BitBtn1 << BitBtn2;
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -133,11 +169,15 @@ void TForm2::FormActivate() {
         RadioGroup3->SetItemIndex(lvNormal);
         Label1->setVisible(false);
     }
-    BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
+    // The first stop of the Tab order; Enter still means OK.
+    RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// A reader does not notice a label that appears: the note is spoken as it does.
 void TForm2::RadioGroup3Click() {
-    Label1->setVisible(RadioGroup3->ItemIndex() == lvEasy);
+    const bool easy = RadioGroup3->ItemIndex() == lvEasy;
+    if (easy && Label1->isHidden()) Announcer->Announce(Label1->text());
+    Label1->setVisible(easy);
 }
 
 void TForm2::reject() {

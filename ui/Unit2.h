@@ -13,6 +13,15 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TAnnouncer;
+
+// The plain panel inside a radio group's frame that holds its items; a screen reader finds it
+// nameless, so that it reads the frame's caption as the frame's.
+class TRadioItems : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
+};
 
 // A captioned frame of mutually exclusive choices, known by the index of the chosen item.
 class TRadioGroup : public QGroupBox {
@@ -53,6 +62,7 @@ class TForm2 : public QDialog {
     QPushButton* BitBtn1 = nullptr;     // OK
     QPushButton* BitBtn2 = nullptr;     // Cancel
     QLabel* Label1 = nullptr;           // the easy level's note
+    TAnnouncer* Announcer = nullptr;    // speaks the note as it appears
 
     void FormActivate();
     void RadioGroup3Click();

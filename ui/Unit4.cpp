@@ -100,11 +100,22 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
 
+// The keyboard reaches the entries in the order they are read, the left table first. A label
+// that takes the focus draws its text differently, so each entry's stop is an empty label of
+// its own over the name: it draws nothing and lets the mouse through.
 void TForm4::FormCreate() {
     TriangleNameLabels = {Label3, Label4, Label5};
     SquareNameLabels = {Label6, Label7, Label8};
     TriangleMovesLabels = {Label9, Label10, Label11};
     SquareMovesLabels = {Label12, Label13, Label14};
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
+        auto* entry = new QLabel(this);
+        entry->setObjectName(QStringLiteral("Entry%1").arg(i + 1));
+        entry->setFocusPolicy(Qt::StrongFocus);
+        entry->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Entries[i] = entry;
+        if (i > 0) setTabOrder(Entries[i - 1], entry);
+    }
 }
 
 void TForm4::FormActivate() {
@@ -122,6 +133,20 @@ void TForm4::FormActivate() {
     fill(TriangleMovesLabels, texts.TriangleMoves, false);
     fill(SquareNameLabels, texts.SquareNames, true);
     fill(SquareMovesLabels, texts.SquareMoves, false);
+    // Each stop covers its name and reads the whole entry.
+    auto entries = [this](std::size_t first, const QString& arrangement,
+                          const std::array<QLabel*, 3>& names,
+                          const std::array<QLabel*, 3>& moves) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            QLabel* entry = Entries[first + i];
+            entry->setGeometry(names[i]->geometry());
+            entry->setAccessibleName(
+                QStringLiteral("%1, %2 - %3").arg(arrangement, names[i]->text(), moves[i]->text()));
+        }
+    };
+    entries(0, tr("Треугольник"), TriangleNameLabels, TriangleMovesLabels);
+    entries(3, tr("Квадрат"), SquareNameLabels, SquareMovesLabels);
+    Entries[0]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm4::SpeedButton1Click() {

@@ -50,6 +50,10 @@ class TForm4 : public QDialog {
     QLabel* Label14 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
 
+    // The six entries as the keyboard and a screen reader reach them, triangle places 1–3,
+    // then square places 1–3; each reads its whole entry.
+    std::array<QLabel*, 6> Entries{};
+
     std::array<QLabel*, 3> TriangleNameLabels{};
     std::array<QLabel*, 3> SquareNameLabels{};
     std::array<QLabel*, 3> TriangleMovesLabels{};

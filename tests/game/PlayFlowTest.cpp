@@ -16,8 +16,9 @@
 #include <vector>
 
 static void PrintTo(const TPlayEvent& e, std::ostream* os) {
-    static const char* const kinds[] = {"picked",     "dropped", "shown",    "passed",
-                                        "taken back", "ended",   "new game", "resumed"};
+    static const char* const kinds[] = {
+        "picked", "dropped",  "shown",   "passed",  "taken back",
+        "ended",  "new game", "resumed", "refused", "nothing to take back"};
     *os << kinds[static_cast<int>(e.Kind)] << " (" << int(e.X) << "," << int(e.Y) << ") side "
         << int(e.Side) << " move " << e.Move.FromX << e.Move.FromY << e.Move.ToX << e.Move.ToY
         << " reply " << e.Reply.FromX << e.Reply.FromY << e.Reply.ToX << e.Reply.ToY << " result "
@@ -264,7 +265,9 @@ TEST(PlayFlow, ClicksPickRepickAndStartTheMoveOnlyOnTheHumansTurn) {
     ASSERT_EQ(repick.SquareCount, 2);
     EXPECT_EQ(flow.Screen().At(4, 2), TSquarePicture::HumanPiece);
     EXPECT_EQ(flow.Screen().At(3, 3), TSquarePicture::HumanPicked);
-    EXPECT_TRUE(flow.Click(8, 8).Empty()) << "out of reach: ignored";
+    const TPlayReport outOfReach = flow.Click(8, 8);
+    EXPECT_EQ(outOfReach.SquareCount, 0) << "out of reach: refused, the piece stays picked";
+    EXPECT_EQ(outOfReach.EventCount, 1);
     EXPECT_EQ(g.GameState, gsHumanTarget);
     EXPECT_EQ(g.CurrentMove.ToX, 8) << "yet kept as the destination";
     const TPlayReport start = flow.Click(2, 3);
@@ -306,7 +309,9 @@ TEST(PlayFlow, UndoRestoresThePairInTheRightOrder) {
         EXPECT_EQ(r.UndoAvailable, false);
         EXPECT_EQ(g.GameState, gsHumanPick);
         EXPECT_EQ(g.MoveCount, count - 1);
-        EXPECT_TRUE(flow.Undo().Empty()) << "one pair only";
+        const TPlayReport again = flow.Undo();
+        EXPECT_EQ(again.SquareCount, 0) << "one pair only";
+        EXPECT_EQ(RowsOf(g.Board), RowsOf(BoardFromRows(rows)));
     }
 }
 
@@ -343,7 +348,12 @@ const TEventCase EventCases[] = {
     {"a square out of reach",
      [](TPlayFlow& f) { f.Click(4, 2); },
      [](TPlayFlow& f) { return f.Click(8, 8); },
-     {}},
+     {TPlayEvent::Refused({4, 8, 2, 8})}},
+    {"a computer piece as the destination",
+     [](TPlayFlow& f) { f.Click(4, 2); },
+     [](TPlayFlow& f) { return f.Click(4, 6); },
+     {TPlayEvent::Refused({4, 4, 2, 6})}},
+    {"an empty square with nothing picked", {}, [](TPlayFlow& f) { return f.Click(8, 8); }, {}},
     {"the start of a move",
      [](TPlayFlow& f) { f.Click(4, 2); },
      [](TPlayFlow& f) { return f.Click(4, 1); },
@@ -439,10 +449,29 @@ const TEventCase EventCases[] = {
      },
      [](TPlayFlow& f) { return f.Undo(); },
      {TPlayEvent::Dropped(3, 3), TPlayEvent::TakenBack(HumanStep, Reply)}},
-    {"a refused undo",
+    {"undo while the computer is to move",
      [](TPlayFlow& f) { RunHumanMove(f, HumanStep); },
      [](TPlayFlow& f) { return f.Undo(); },
      {}},
+    {"undo with no pair to take back",
+     {},
+     [](TPlayFlow& f) { return f.Undo(); },
+     {TPlayEvent::NothingToTakeBack()}},
+    {"undo after the pair was taken back",
+     [](TPlayFlow& f) {
+         RunHumanMove(f, HumanStep);
+         RunComputerMove(f, Reply);
+         f.Undo();
+     },
+     [](TPlayFlow& f) { return f.Undo(); },
+     {TPlayEvent::NothingToTakeBack()}},
+    {"undo once the game is over",
+     [](TPlayFlow& f) {
+         SetRows(f, HumanNear, fmComputer);
+         RunHumanMove(f, HumanHomeStep);
+     },
+     [](TPlayFlow& f) { return f.Undo(); },
+     {TPlayEvent::NothingToTakeBack()}},
     {"a new game",
      {},
      [](TPlayFlow& f) { return f.NewGame(SquareComputerEasy); },

@@ -188,10 +188,14 @@ void TFlowSoak::HumanTurn() {
     Flow.Click(m.FromX, m.FromY);
     ASSERT_EQ(Game.GameState, gsHumanTarget);
     Step("piece picked");
-    // A square the piece cannot reach is refused without a word.
+    // A square the piece cannot reach is refused: nothing changes but the word why.
     int x = 0, y = 0;
     if (Human->Chance(1, 6) && UnreachableSquare(Game.Board, m, *Human, x, y)) {
-        ASSERT_TRUE(Flow.Click(x, y).Empty());
+        TPlayReport refused;
+        TMoveRec tried = m;
+        tried.ToX = x, tried.ToY = y;
+        refused.Tell(TPlayEvent::Refused(tried));
+        ASSERT_EQ(Flow.Click(x, y), refused);
         ASSERT_EQ(Game.GameState, gsHumanTarget);
         ++Tally.IgnoredClicks;
     }

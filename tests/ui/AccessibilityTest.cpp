@@ -3,6 +3,7 @@
 // game announced as they happen, and a name on every control of the dialogs.
 
 #include "WindowFixture.h"
+#include "storage/HighScoreTable.h"
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardKeyboard.h"
 #include "ui/FocusFrame.h"
@@ -14,10 +15,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -153,13 +158,18 @@ class TestAccessibility : public QObject {
         QCOMPARE(MoveText({2, 2, 2, 4}), QStringLiteral("b7–b5"));
     }
 
-    // The board is a table of 8 × 8 squares, rows from the top as it is seen.
+    // The board answers as a table of 8 × 8 squares, rows from the top as it is seen, but
+    // takes no table role: Orca reads the whole row of a cell whose ancestor is a table, a
+    // tree table or a tree with the table interface, whenever the row changes.
     void theBoardIsATableOfSquares() {
         TTestForm1 form;
         QVERIFY(ShowActive(form));
         QAccessibleInterface* board = Interface(Board(form));
         QVERIFY(board);
-        QCOMPARE(board->role(), QAccessible::Table);
+        QCOMPARE(board->role(), QAccessible::Grouping);
+        for (QAccessibleInterface* a = board; a; a = a->parent())
+            QVERIFY2(a->role() != QAccessible::Table && a->role() != QAccessible::Tree,
+                     qPrintable(Name(a)));
         QCOMPARE(Name(board), QStringLiteral("Доска"));
         QVERIFY(!board->text(QAccessible::Description).isEmpty());
         QVERIFY(board->state().focusable);
@@ -286,11 +296,48 @@ class TestAccessibility : public QObject {
         Press(form, Qt::Key_Delete);
         QCOMPARE(Announcements(form),
                  (QStringList{"Ходы взяты назад: ваш f2–f3, компьютера a6–a4."}));
-        // A refused undo says nothing.
+    }
+
+    // The keys that change nothing still say why, in the words of the flow's refusal.
+    void keysThatChangeNothingSayWhy_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::newRow("Delete with nothing to take back")
+            << QList<int>{Qt::Key_Delete} << QStringList{"Нечего взять назад."};
+        QTest::newRow("Space where the picked piece cannot go")
+            << QList<int>{Qt::Key_Up, Qt::Key_Space, Qt::Key_Up,   Qt::Key_Up,
+                          Qt::Key_Up, Qt::Key_Up,    Qt::Key_Space}
+            << QStringList{"Выбрана фишка h1", "Фишка h1 не может пойти на h5."};
+        QTest::newRow("Space on the computer's piece")
+            << QList<int>{Qt::Key_Up,   Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                          Qt::Key_Left, Qt::Key_Left,  Qt::Key_Left, Qt::Key_Left, Qt::Key_Up,
+                          Qt::Key_Up,   Qt::Key_Up,    Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Up,
+                          Qt::Key_Up,   Qt::Key_Space}
+            << QStringList{"Выбрана фишка h1", "Фишка h1 не может пойти на a8."};
+        QTest::newRow("F2") << QList<int>{Qt::Key_F2}
+                            << QStringList{"Новая игра: треугольник, первыми ходите вы."};
+    }
+
+    void keysThatChangeNothingSayWhy() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, spoken);
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QVERIFY(!form.N12->isEnabled());
+        const TBoard before = form.Game.Board;
         Events().clear();
-        Press(form, Qt::Key_Delete);
-        form.N12Click();
-        QCOMPARE(Announcements(form), QStringList{});
+        for (int key : keys) Press(form, Qt::Key(key));
+        QCOMPARE(Announcements(form), spoken);
+        QVERIFY(form.Game.Board == before);
+    }
+
+    // A new game is told with its arrangement and who moves first, whoever starts it.
+    void aNewGameIsAnnounced() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        Events().clear();
+        StartGame(form, arSquare, fmComputer, lvEasy);
+        QCOMPARE(Announcements(form), QStringList{"Новая игра: квадрат, первым ходит компьютер."});
     }
 
     // A computer without a move passes right after the human's move, and both are told.
@@ -439,6 +486,152 @@ class TestAccessibility : public QObject {
         RunDisplay(form);
         QCOMPARE(form.Game.GameState, gsGameOver);
         QCOMPARE(Announcements(form), (QStringList{moveText, result}));
+    }
+
+    // When a window closes, the reader is back on the framed square, after the board.
+    void theFocusComesBackToTheFramedSquare() {
+        TTestForm1 form;
+        TForm3 author(&form);
+        form.Forms.Form3 = &author;
+        QVERIFY(ShowActive(form));
+        FrameTo(form, 7, 6);
+        TModalAnswer answer;
+        form.N11Click();
+        QCOMPARE(answer.Seen.data(), static_cast<QWidget*>(&author));
+        Events().clear();
+        QVERIFY(ShowActive(form));
+        QCoreApplication::processEvents(); // the square's turn comes once Qt told of the board
+        int count = 0;
+        QCOMPARE(FocusEvents(form, count), form.PieceImage(7, 6));
+        QCOMPARE(FocusedSquares(form), QList<QPoint>{QPoint(7, 6)});
+
+        // Without the frame, the board itself.
+        ClickSquare(form, 4, 4);
+        TModalAnswer again;
+        form.N11Click();
+        Events().clear();
+        QVERIFY(ShowActive(form));
+        QCoreApplication::processEvents();
+        QCOMPARE(FocusEvents(form, count), Board(form));
+    }
+
+    // Each entry of the best games takes the focus in reading order and reads in full; the
+    // labels the eye reads are as they were.
+    void theBestGamesCanBeRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("best.ok"));
+        THighScoreTable table = DefaultHighScoreTable();
+        table[HighScoreIndex(arSquare, 1)].SetName("Слепой игр");
+        table[HighScoreIndex(arSquare, 1)].Moves = 21;
+        table[HighScoreIndex(arTriangle, 2)].SetName("Иван");
+        table[HighScoreIndex(arTriangle, 2)].Moves = 40;
+        const THighScoreBytes bytes = EncodeHighScoreTable(table);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+
+        TForm4 form4;
+        form4.SetBestFilePath(path);
+        QStringList read;
+        QList<QWidget*> stops;
+        TModalAnswer answer([&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            for (std::size_t i = 0; i < 7; ++i) {
+                stops << QApplication::focusWidget();
+                read << Name(Interface(QApplication::focusWidget()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+        });
+        form4.exec();
+        QCOMPARE(read,
+                 (QStringList{"Треугольник, 1 - No name - - - -", "Треугольник, 2 - Иван - 40",
+                              "Треугольник, 3 - No name - - - -", "Квадрат, 1 - Слепой игр - 21",
+                              "Квадрат, 2 - No name - - - -", "Квадрат, 3 - No name - - - -",
+                              "Треугольник, 1 - No name - - - -"}));
+        const QLabel* names[] = {form4.Label3, form4.Label4, form4.Label5,
+                                 form4.Label6, form4.Label7, form4.Label8};
+        for (std::size_t i = 0; i < 6; ++i) {
+            QCOMPARE(stops[qsizetype(i)], form4.Entries[i]);
+            QCOMPARE(form4.Entries[i]->geometry(), names[i]->geometry());
+            QVERIFY(form4.Entries[i]->text().isEmpty()); // draws nothing of its own
+            QVERIFY(form4.Entries[i]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        QCOMPARE(form4.Label6->text(), QStringLiteral("1 - Слепой игр"));
+        QCOMPARE(form4.Label12->text(), QStringLiteral("21"));
+    }
+
+    // The easy level's note is spoken as it appears, once; the choices read their group's
+    // name from the group alone.
+    void theSettingsSpeakTheNoteAndEachGroupOnce() {
+        TForm2 form2;
+        TGameModel game;
+        form2.SetGame(&game);
+        QStringList spoken;
+        TModalAnswer answer([&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            Events().clear();
+            // From the arrangement to the level, then easy, normal, easy again.
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up})
+                QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(form2.RadioGroup1->ItemIndex(), arTriangle);
+            QCOMPARE(form2.RadioGroup3->ItemIndex(), lvEasy);
+            for (const TEvent& e : Events())
+                if (e.Object == form2.Announcer && e.Type == QAccessible::Alert) spoken << e.Name;
+        });
+        form2.exec();
+        const QString note =
+            QStringLiteral("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов.");
+        QCOMPARE(spoken, (QStringList{note, note}));
+        QCOMPARE(Name(Interface(form2.Announcer)), note);
+
+        for (TRadioGroup* group : {form2.RadioGroup1, form2.RadioGroup2, form2.RadioGroup3}) {
+            QAccessibleInterface* g = Interface(group);
+            QCOMPARE(Name(g), group->title());
+            for (int i = 0; i < group->Count(); ++i) {
+                QAccessibleInterface* item = Interface(group->Item(i));
+                QVERIFY(item->relations(QAccessible::Label).isEmpty());
+                QAccessibleInterface* panel = item->parent();
+                QVERIFY(Name(panel).isEmpty());
+                QCOMPARE(panel->parent(), g);
+            }
+        }
+    }
+
+    // Each menu item tells its shortcut where Orca looks for it, the last of three parts of
+    // the key binding; "?" reads as a word.
+    void theMenusTellTheirShortcuts() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        const std::pair<QAction*, QString> items[] = {
+            {form.N4, "Ctrl+O"}, {form.N5, "Ctrl+S"},   {form.N3, "F2"},
+            {form.N9, "F10"},    {form.N12, "Del"},     {form.N14, "F9"},
+            {form.N10, "F1"},    {form.N11, "Ctrl+F1"}, {form.N8, ""}};
+        for (const auto& [item, shortcut] : items) {
+            QAccessibleInterface* iface = Interface(item);
+            QVERIFY(iface);
+            QCOMPARE(iface->role(), QAccessible::MenuItem);
+            QCOMPARE(Name(iface), item->text());
+            QAccessibleActionInterface* action = iface->actionInterface();
+            QVERIFY(action);
+            const QStringList names = action->actionNames();
+            QCOMPARE(names, QStringList{QAccessibleActionInterface::pressAction()});
+            const QStringList expected =
+                shortcut.isEmpty() ? QStringList{} : QStringList{"", "", shortcut};
+            QCOMPARE(action->keyBindingsForAction(names[0]), expected);
+            QCOMPARE(iface->parent()->object(), item->associatedObjects().first());
+        }
+        QVERIFY(Interface(form.N12)->state().disabled);
+        QCOMPARE(Interface(form.N6)->role(), QAccessible::Separator);
+
+        QAccessibleInterface* help = Interface(form.N2->menuAction());
+        QCOMPARE(form.N2->title(), QStringLiteral("?"));
+        QCOMPARE(Name(help), QStringLiteral("Справка"));
+        QCOMPARE(help->child(0), Interface(form.N2));
+        QCOMPARE(Name(Interface(form.N1->menuAction())), QStringLiteral("Игра"));
+        // Pressing an item runs its command.
+        Interface(form.N3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!form.N12->isEnabled());
     }
 
     // Every control of the dialogs has a name; the ones the eye tells apart by their place

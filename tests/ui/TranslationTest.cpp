@@ -54,6 +54,8 @@ const TText MainWindowTexts[] = {
     {"N14", "Лучшие игры...", "Best Games..."},
     {"N8", "Выход", "Exit"},
     {"N2", "?", "?"},
+    {"N2 in the menu bar, for a screen reader", "Справка", "Help"},
+    {"N2's menu, for a screen reader", "Справка", "Help"},
     {"N10", "Об игре", "Rules"},
     {"N11", "Автор", "About"},
     {"the saved games' filter", "Сохранённая игра (*.tvr)|*.tvr", "Saved game (*.tvr)|*.tvr"},
@@ -112,6 +114,13 @@ const TText BestGamesTexts[] = {
     {"Label14", "- - -", "- - -"},
     {"its tooltip", "Кол-во ходов", "Number of moves"},
     {"SpeedButton1", "OK", "OK"},
+    {"Entry1, for a screen reader", "Треугольник, 1 - No name - - - -",
+     "Triangle, 1 - No name - - - -"},
+    {"Entry2", "Треугольник, 2 - No name - - - -", "Triangle, 2 - No name - - - -"},
+    {"Entry3", "Треугольник, 3 - No name - - - -", "Triangle, 3 - No name - - - -"},
+    {"Entry4", "Квадрат, 1 - No name - - - -", "Square, 1 - No name - - - -"},
+    {"Entry5", "Квадрат, 2 - No name - - - -", "Square, 2 - No name - - - -"},
+    {"Entry6", "Квадрат, 3 - No name - - - -", "Square, 3 - No name - - - -"},
 };
 
 const TText RecordTexts[] = {
@@ -213,6 +222,23 @@ const TText AnnouncementTexts[] = {
     {"the human won", "Игра окончена. Вы выиграли!", "Game over. You won!"},
     {"the computer won", "Игра окончена. Выиграл компьютер.", "Game over. The computer won."},
     {"a draw", "Игра окончена. Ничья.", "Game over. It's a draw."},
+    {"a move the picked piece cannot make", "Фишка h1 не может пойти на h5.",
+     "Piece h1 cannot go to h5."},
+    {"nothing to take back", "Нечего взять назад.", "Nothing to take back."},
+    {"a new game", "Новая игра: квадрат, первыми ходите вы.", "New game: square, you move first."},
+    {"a new game", "Новая игра: квадрат, первым ходит компьютер.",
+     "New game: square, the computer moves first."},
+    {"a new game", "Новая игра: треугольник, первыми ходите вы.",
+     "New game: triangle, you move first."},
+    {"a new game", "Новая игра: треугольник, первым ходит компьютер.",
+     "New game: triangle, the computer moves first."},
+    {"a new game of a damaged file's settings", "Новая игра: квадрат.", "New game: square."},
+    {"a new game of a damaged file's settings", "Новая игра: треугольник.", "New game: triangle."},
+    {"a new game of a damaged file's settings", "Новая игра, первыми ходите вы.",
+     "New game, you move first."},
+    {"a new game of a damaged file's settings", "Новая игра, первым ходит компьютер.",
+     "New game, the computer moves first."},
+    {"a new game of a damaged file's settings", "Новая игра.", "New game."},
 };
 
 // Every text of a window a user can see or a screen reader can find, top-level widget first,
@@ -331,8 +357,13 @@ class TestTranslation : public QObject {
     void mainWindow() {
         TForm1& form = Form();
         QStringList texts{form.windowTitle()};
-        for (const QAction* menu : form.menuBar()->actions()) {
+        for (QAction* menu : form.menuBar()->actions()) {
             texts << menu->text();
+            // A reader's name only where it differs from the caption.
+            const QString spoken =
+                QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name);
+            if (spoken != menu->text()) texts << spoken;
+            if (!menu->menu()->accessibleName().isEmpty()) texts << menu->menu()->accessibleName();
             for (const QAction* item : menu->menu()->actions())
                 if (!item->isSeparator()) texts << item->text();
         }
@@ -432,6 +463,17 @@ class TestTranslation : public QObject {
             TPlayEvent::Ended(TGameResult::HumanWon),
             TPlayEvent::Ended(TGameResult::ComputerWon),
             TPlayEvent::Ended(TGameResult::Draw),
+            TPlayEvent::Refused({.FromX = 8, .ToX = 8, .FromY = 8, .ToY = 4}),
+            TPlayEvent::NothingToTakeBack(),
+            TPlayEvent::Started({arSquare, fmHuman, lvNormal}),
+            TPlayEvent::Started({arSquare, fmComputer, lvNormal}),
+            TPlayEvent::Started({arTriangle, fmHuman, lvEasy}),
+            TPlayEvent::Started({arTriangle, fmComputer, lvEasy}),
+            TPlayEvent::Started({arSquare, 2, lvNormal}),
+            TPlayEvent::Started({arTriangle, -1, lvNormal}),
+            TPlayEvent::Started({2, fmHuman, lvNormal}),
+            TPlayEvent::Started({-1, fmComputer, lvNormal}),
+            TPlayEvent::Started({2, 2, lvNormal}),
         };
         QStringList heard;
         for (std::size_t i = 0; i < std::size(events); ++i) {

@@ -109,7 +109,7 @@ class SettingsDialogTest : public QObject {
 
         QCOMPARE(onOpening, shown);
         QCOMPARE(noteShown, shown.Level == 0);
-        QCOMPARE(focused, form_->BitBtn1);
+        QCOMPARE(focused, form_->RadioGroup1->Item(shown.Arrangement)); // the first Tab stop
         QCOMPARE(result, mrOk);
         QCOMPARE(ChoiceOf(*form_), shown);
     }
@@ -208,8 +208,8 @@ class SettingsDialogTest : public QObject {
         QCOMPARE(result, mrCancel);
     }
 
-    // Tab visits arrangement, first mover, difficulty, OK, Cancel: not the order the groups
-    // stand in.
+    // Tab follows the window, top to bottom, left to right: arrangement, difficulty, first
+    // mover, OK, Cancel.
     void tabOrder() {
         game_.Level = lvNormal;
         QList<QWidget*> forward, backward;
@@ -228,11 +228,11 @@ class SettingsDialogTest : public QObject {
         });
         QCOMPARE(result, mrCancel);
         TForm2& f = *form_;
-        QCOMPARE(start, f.BitBtn1);
-        QCOMPARE(forward, (QList<QWidget*>{f.BitBtn2, f.RadioGroup1, f.RadioGroup2, f.RadioGroup3,
-                                           f.BitBtn1}));
-        QCOMPARE(backward, (QList<QWidget*>{f.RadioGroup3, f.RadioGroup2, f.RadioGroup1, f.BitBtn2,
-                                            f.BitBtn1}));
+        QCOMPARE(start, f.RadioGroup1);
+        QCOMPARE(forward, (QList<QWidget*>{f.RadioGroup3, f.RadioGroup2, f.BitBtn1, f.BitBtn2,
+                                           f.RadioGroup1}));
+        QCOMPARE(backward, (QList<QWidget*>{f.BitBtn2, f.BitBtn1, f.RadioGroup2, f.RadioGroup3,
+                                            f.RadioGroup1}));
     }
 
     void frameAndControls() {
@@ -299,8 +299,9 @@ class SettingsDialogTest : public QObject {
             QVERIFY2(group->rect().contains(caption), which);
             for (int i = 0; i < group->Count(); ++i) {
                 const QRadioButton* item = group->Item(i);
-                QVERIFY2(item->geometry().top() >= caption.bottom(), which);
-                QVERIFY2(group->rect().contains(item->geometry()), which);
+                const QRect inGroup(item->mapTo(group, QPoint(0, 0)), item->size());
+                QVERIFY2(inGroup.top() >= caption.bottom(), which);
+                QVERIFY2(group->rect().contains(inGroup), which);
                 QVERIFY2(item->sizeHint().width() <= item->width(), which);
                 QVERIFY2(item->sizeHint().height() <= item->height(), which);
             }
