@@ -12,31 +12,16 @@
 #include "reference/MoveGen.h"
 #include "reference/Search.h"
 
+#include "support/Moves.h"
 #include "support/Positions.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
-
-// Every move of side, read off the move generation.
-int MovesOf(const TBoard& board, int32_t side, TSearchContext& context, TMoveRec* out) {
-    int n = 0;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            if (board(x, y) != side) continue;
-            context.SearchLayers[0] = board;
-            context.LayerIndex = 0;
-            context.FirstExpansion = 1;
-            MarkReachable(context, x, y);
-            for (int tx = 1; tx <= 8; ++tx)
-                for (int ty = 1; ty <= 8; ++ty)
-                    if (context.SearchLayers[0](tx, ty) == cReachable) out[n++] = {x, tx, y, ty};
-        }
-    return n;
-}
 
 // Weighs the engine's turn on the position, then plays the move the game's random draw picks.
 class TWeighingPlayer : public IComputerPlayer {
@@ -83,7 +68,6 @@ int main(int argc, char** argv) {
     const int plies = argc > 2 ? std::atoi(argv[2]) : 200;
     auto context = std::make_unique<TSearchContext>();
     TWeighingPlayer computer;
-    TMoveRec moves[64 * 19];
     TPlayFlow flow;
     const TGameModel& g = flow.Game();
     for (int game = 0; game < games; ++game) {
@@ -92,9 +76,10 @@ int main(int argc, char** argv) {
             {game % 2 ? arTriangle : arSquare, game % 4 < 2 ? fmComputer : fmHuman, lvNormal});
         for (int ply = 0; ply < plies && CheckGameEnd(g.Board, g.GoalMap) == geNone; ++ply) {
             const bool computerMoves = g.GameState == gsComputerTurn;
-            const int n = MovesOf(g.Board, computerMoves ? cComputer : cHuman, *context, moves);
-            if (n == 0) break;
-            const TMoveRec m = moves[random() % static_cast<unsigned>(n)];
+            const std::vector<TMoveRec> moves =
+                MovesOf(g.Board, computerMoves ? cComputer : cHuman, *context);
+            if (moves.empty()) break;
+            const TMoveRec m = moves[random() % moves.size()];
             if (computerMoves) {
                 computer.Move = m, computer.Game = game, computer.Ply = ply;
                 computer.Weigh = ply >= 6;

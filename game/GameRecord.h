@@ -18,15 +18,21 @@ struct TGameRecord {
     bool operator==(const TGameRecord&) const = default;
 };
 
+// The fields a saved game keeps, copied between the game and a record in either direction,
+// so that a save and a load take the same list.
+template <class TTo, class TFrom> void CopyRecordFields(TTo& To, const TFrom& From) {
+    To.Board = From.Board;
+    To.GoalMap = From.GoalMap;
+    To.LastComputerMove = From.LastComputerMove;
+    To.LastHumanMove = From.LastHumanMove;
+    To.MoveCount = From.MoveCount;
+    To.FirstMover = From.FirstMover;
+    To.Level = From.Level;
+    To.Arrangement = From.Arrangement;
+}
+
 inline TGameRecord RecordOf(const TGameModel& Game) {
     TGameRecord r;
-    r.Board = Game.Board;
-    r.GoalMap = Game.GoalMap;
-    r.LastComputerMove = Game.LastComputerMove;
-    r.LastHumanMove = Game.LastHumanMove;
-    r.MoveCount = Game.MoveCount;
-    r.FirstMover = Game.FirstMover;
-    r.Level = Game.Level;
-    r.Arrangement = Game.Arrangement;
+    CopyRecordFields(r, Game);
     return r;
 }

@@ -315,14 +315,7 @@ TPlayReport TPlayFlow::Resume(const TGameRecord& Saved) {
     assert(IsSoundBoard(Saved.Board) && IsSoundBoard(Saved.GoalMap));
     TPlayReport r;
     DropPick(r);
-    Game_.Board = Saved.Board;
-    Game_.GoalMap = Saved.GoalMap;
-    Game_.LastComputerMove = Saved.LastComputerMove;
-    Game_.LastHumanMove = Saved.LastHumanMove;
-    Game_.MoveCount = Saved.MoveCount;
-    Game_.FirstMover = Saved.FirstMover;
-    Game_.Level = Saved.Level;
-    Game_.Arrangement = Saved.Arrangement;
+    CopyRecordFields(Game_, Saved);
     r.Tell(TPlayEvent::Resumed(Settings()));
     r.Result = TGameResult::None;
     r.UndoAvailable = Game_.LastHumanMove.FromX != 0 && Game_.LastComputerMove.FromX != 0;

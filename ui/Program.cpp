@@ -35,20 +35,26 @@ void NameApplication(QCoreApplication& app, TTranslators& translators) {
 
 } // namespace
 
-// Made once, in this order, and kept until the program ends; the other five are the main
-// window's children and go before it.
-struct TProgramSetup::TWindows {
-    explicit TWindows(std::unique_ptr<TForm1> form1) : Form1(std::move(form1)) {
-        Form1->Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
-        Form2.SetGame(&Form1->Game);
-    }
-    std::unique_ptr<TForm1> Form1;
-    TForm2 Form2{Form1.get()};
-    TForm3 Form3{Form1.get()};
-    TForm4 Form4{Form1.get()};
-    TForm5 Form5{Form1.get()};
-    TForm6 Form6{Form1.get()};
+struct TProgramWindows::TOthers {
+    explicit TOthers(TForm1& form1)
+        : Form2(&form1), Form3(&form1), Form4(&form1), Form5(&form1), Form6(&form1) {}
+    TForm2 Form2;
+    TForm3 Form3;
+    TForm4 Form4;
+    TForm5 Form5;
+    TForm6 Form6;
 };
+
+TProgramWindows::TProgramWindows(std::unique_ptr<TForm1> form1)
+    : Main(std::move(form1)), Others(std::make_unique<TOthers>(*Main)) {
+    Main->Forms = {&Others->Form2, &Others->Form3, &Others->Form4, &Others->Form5, &Others->Form6};
+    Others->Form2.SetGame(&Main->Game);
+}
+
+// The other five are the main window's children: they go first.
+TProgramWindows::~TProgramWindows() {
+    Others.reset();
+}
 
 TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
                              const TMainWindowMaker& makeMainWindow)
@@ -66,9 +72,9 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
         return;
     }
 
-    Windows =
-        std::make_unique<TWindows>(makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>());
-    TForm1& form1 = *Windows->Form1;
+    Windows = std::make_unique<TProgramWindows>(makeMainWindow ? makeMainWindow()
+                                                               : std::make_unique<TForm1>());
+    TForm1& form1 = Windows->Form1();
     app.MainForm = &form1;
     form1.show();
     if (line.FileName.isEmpty()) return;
@@ -86,7 +92,7 @@ TProgramSetup::~TProgramSetup() = default;
 
 TForm1& TProgramSetup::Form1() const {
     assert(Windows);
-    return *Windows->Form1;
+    return Windows->Form1();
 }
 
 std::optional<int> AnswerWithoutWindows(int& argc, char** argv) {

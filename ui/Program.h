@@ -14,6 +14,24 @@ class TApplication;
 class TForm1;
 class TTranslators;
 
+// The six windows, made in their order and wired: the other five are the main window's Forms
+// and go before it. The setup makes them for main(); tests make them around a main window of
+// their own kind.
+class TProgramWindows {
+  public:
+    explicit TProgramWindows(std::unique_ptr<TForm1> form1);
+    ~TProgramWindows();
+    TProgramWindows(const TProgramWindows&) = delete;
+    TProgramWindows& operator=(const TProgramWindows&) = delete;
+
+    TForm1& Form1() const { return *Main; }
+
+  private:
+    struct TOthers;
+    std::unique_ptr<TForm1> Main;
+    std::unique_ptr<TOthers> Others;
+};
+
 class TProgramSetup {
   public:
     // Makes the main window: a TForm1, or a test's own kind of it.
@@ -34,10 +52,9 @@ class TProgramSetup {
     TForm1& Form1() const;
 
   private:
-    struct TWindows;
     // Declared before the windows, so that it outlives them.
     std::unique_ptr<TTranslators> Translators;
-    std::unique_ptr<TWindows> Windows;
+    std::unique_ptr<TProgramWindows> Windows;
 };
 
 // Answers --help and --version as a plain application, which needs no display, before main()

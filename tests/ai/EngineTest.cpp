@@ -8,6 +8,7 @@
 #include "reference/MoveGen.h"
 
 #include "support/AiSupport.h"
+#include "support/Moves.h"
 
 #include <gtest/gtest.h>
 
@@ -97,23 +98,6 @@ void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
     ++seen.Turns;
     if (!referenceMoved) ++seen.NoComputerMove;
     if (AllHome(game.Board, game.GoalMap, cHuman)) ++seen.HumanHome;
-}
-
-std::vector<TMoveRec> MovesOf(const TBoard& board, int32_t side, TSearchContext& context) {
-    std::vector<TMoveRec> moves;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            if (board(x, y) != side) continue;
-            context.SearchLayers[0] = board;
-            context.LayerIndex = 0;
-            context.FirstExpansion = 1;
-            MarkReachable(context, x, y);
-            for (int tx = 1; tx <= 8; ++tx)
-                for (int ty = 1; ty <= 8; ++ty)
-                    if (context.SearchLayers[0](tx, ty) == cReachable)
-                        moves.push_back({x, tx, y, ty});
-        }
-    return moves;
 }
 
 // Games in which both sides mostly head for their goals, each ply's board a position for the

@@ -112,27 +112,6 @@ TEST(NewGame, ClearsOnlyTheFromXOfTheMoveRecordsAndTheCounter) {
     EXPECT_EQ(g.PathEnd, 14);
 }
 
-TEST(NewGame, HidesTheFaceSwitchesUndoOffSaveOnAndPaintsEverySquare) {
-    TPlayFlow flow;
-    TGameModel& g = WritableGame(flow);
-    g = FreshModel(arTriangle, fmHuman);
-    g.GameState = gsGameOver;
-    const TPlayReport r = flow.NewGame();
-    EXPECT_EQ(r.Result, TGameResult::None);
-    EXPECT_EQ(r.UndoAvailable, false);
-    EXPECT_EQ(r.SaveAvailable, true);
-    EXPECT_FALSE(r.AskRecordName);
-    EXPECT_EQ(r.SquareCount, 64);
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const TSquarePicture expected = g.Board(x, y) == cComputer
-                                                ? TSquarePicture::ComputerPiece
-                                            : g.Board(x, y) == cHuman ? TSquarePicture::HumanPiece
-                                                                      : TSquarePicture::Empty;
-            EXPECT_EQ(flow.Screen().At(x, y), expected) << x << "," << y;
-        }
-}
-
 TEST(StartPosition, OneSourceForTheBoardAndTheGoalMap) {
     for (const auto& [arrangement, start] :
          {std::pair{arTriangle, TriangleStart}, std::pair{arSquare, SquareStart}}) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play flow: what follows a completed move, the computer without a move, the order in
-// which a chain of jumps is shown, the human's clicks and undo, and the events of each step.
+// which a chain of jumps is shown, the human's clicks, the computer's turn, the states each step
+// acts in, and the events of each step.
 
 #include "game/PlayFlow.h"
 #include "game/NewGame.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -30,19 +32,6 @@ namespace {
 
 using TRows = std::array<std::string_view, 8>;
 using TSquare = std::pair<int, int>;
-
-// A triangle game on the given position, in the given state.
-TGameModel TriangleGame(const TRows& rows, int32_t firstMover, int32_t level, TGameState state) {
-    TGameModel g;
-    g.Arrangement = arTriangle;
-    g.Board = BoardFromRows(rows);
-    g.GoalMap = GoalMapOf(arTriangle);
-    g.FirstMover = firstMover;
-    g.Level = level;
-    g.GameState = state;
-    g.MoveCount = 5;
-    return g;
-}
 
 // clang-format off
 // Both sides far from home.
@@ -79,7 +68,8 @@ struct TAfterCase {
     int32_t firstMover;
     int32_t level;
     TNext next;
-    int countAfter; // from 5
+    int countAfter;
+    int countBefore = 5;
 };
 
 const TAfterCase AfterCases[] = {
@@ -111,7 +101,22 @@ const TAfterCase AfterCases[] = {
      TNext::HumanWon, 6},
     {"computer comes home after the human", false, HumanHomeComputerNear, ComputerHomeStep, fmHuman,
      lvNormal, TNext::Draw, 6},
+    // A first mover that only a damaged file brings: play goes on, and nothing is counted.
+    {"human home first, first mover unknown", true, HumanNear, HumanHomeStep, 7, lvNormal,
+     TNext::Computer, 5},
+    {"computer home first, first mover unknown", false, ComputerNear, ComputerHomeStep, 7, lvNormal,
+     TNext::Human, 5},
+    // The count stops at 999, and a larger one, which only a file brings, falls to it.
+    {"the pair that reaches the cap", false, Neither, ComputerOtherStep, fmHuman, lvNormal,
+     TNext::Human, 999, 998},
+    {"a pair at the cap", false, Neither, ComputerOtherStep, fmHuman, lvNormal, TNext::Human, 999,
+     999},
+    {"an uncounted move above the cap", true, Neither, HumanOtherStep, fmHuman, lvNormal,
+     TNext::Computer, 999, 1500},
 };
+
+const TMoveRec EarlierHumanMove{6, 6, 6, 5};
+const TMoveRec EarlierComputerMove{2, 2, 2, 3};
 
 TEST(PlayFlow, DecidesWhatFollowsACompletedMove) {
     for (const TAfterCase& c : AfterCases) {
@@ -120,6 +125,9 @@ TEST(PlayFlow, DecidesWhatFollowsACompletedMove) {
         TGameModel& g = WritableGame(flow);
         g = TriangleGame(c.rows, c.firstMover, c.level,
                          c.humanMoves ? gsHumanPick : gsComputerTurn);
+        g.MoveCount = c.countBefore;
+        g.LastHumanMove = EarlierHumanMove;
+        g.LastComputerMove = EarlierComputerMove;
         const TPlayReport r =
             c.humanMoves ? RunHumanMove(flow, c.move) : RunComputerMove(flow, c.move);
 
@@ -133,12 +141,14 @@ TEST(PlayFlow, DecidesWhatFollowsACompletedMove) {
         case TNext::Computer:
             EXPECT_EQ(g.GameState, gsComputerTurn);
             EXPECT_EQ(g.LastHumanMove, c.move);
+            EXPECT_EQ(g.LastComputerMove, EarlierComputerMove);
             EXPECT_EQ(r.UndoAvailable, true);
             EXPECT_EQ(r.Clock, (TClockRun{TClock::ComputerTurn, ComputerTurnInterval}));
             break;
         case TNext::Human:
             EXPECT_EQ(g.GameState, gsHumanPick);
             EXPECT_EQ(g.LastComputerMove, c.move);
+            EXPECT_EQ(g.LastHumanMove, EarlierHumanMove);
             EXPECT_FALSE(r.UndoAvailable) << "a hand to the human leaves undo alone";
             EXPECT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
             break;
@@ -150,6 +160,8 @@ TEST(PlayFlow, DecidesWhatFollowsACompletedMove) {
             EXPECT_EQ(r.UndoAvailable, false);
             EXPECT_EQ(r.SaveAvailable, false);
             EXPECT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
+            EXPECT_EQ(g.LastHumanMove, EarlierHumanMove) << "an end leaves the records alone";
+            EXPECT_EQ(g.LastComputerMove, EarlierComputerMove);
             break;
         }
         EXPECT_EQ(r.AskRecordName, c.next == TNext::HumanWon && c.level == lvNormal);
@@ -228,6 +240,9 @@ const TChainCase ChainCases[] = {
     {"down before up",
      {"........", "....1...", "...1.1..", "...2....", "...1.1..", "....1...", "........", "........"},
      {6, 4}, {{4, 6}, {6, 6}, {6, 4}}},
+    {"a step, done on the first tick",
+     {"........", "........", "........", "...2....", "........", "........", "........", "........"},
+     {4, 5}, {{4, 5}}},
 };
 // clang-format on
 
@@ -246,6 +261,9 @@ TEST(PlayFlow, ShowsTheChainOfTheFirstDirectionInOrder) {
             ASSERT_EQ(r.SquareCount, 2);
             EXPECT_EQ(r.Squares[0].Picture, TSquarePicture::Empty);
             shown.push_back({r.Squares[1].X, r.Squares[1].Y});
+            EXPECT_EQ(r.Squares[1].Picture, g.GameState == gsHumanAnim
+                                                ? TSquarePicture::HumanPicked
+                                                : TSquarePicture::HumanPiece);
         }
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(g.Board(c.to.first, c.to.second), cHuman);
@@ -261,6 +279,9 @@ TEST(PlayFlow, ClicksPickRepickAndStartTheMoveOnlyOnTheHumansTurn) {
     flow.Click(4, 2);
     EXPECT_EQ(g.GameState, gsHumanTarget);
     EXPECT_EQ(flow.Screen().At(4, 2), TSquarePicture::HumanPicked);
+    const TPlayReport onComputer = flow.Click(4, 6);
+    EXPECT_EQ(onComputer.SquareCount, 0) << "a computer piece keeps the pick";
+    EXPECT_EQ(onComputer.EventCount, 1);
     const TPlayReport repick = flow.Click(3, 3);
     ASSERT_EQ(repick.SquareCount, 2);
     EXPECT_EQ(flow.Screen().At(4, 2), TSquarePicture::HumanPiece);
@@ -284,35 +305,78 @@ TEST(PlayFlow, ClicksPickRepickAndStartTheMoveOnlyOnTheHumansTurn) {
     EXPECT_EQ(flow.Screen().At(6, 6), TSquarePicture::ComputerMoving);
 }
 
-// The computer's reply landed on the square the human left: undo gives that square back to
-// the human and the computer's piece its own start, whatever piece is picked meanwhile.
-TEST(PlayFlow, UndoRestoresThePairInTheRightOrder) {
-    // clang-format off
-    const TRows rows = {"........", "........", "........", "...1....", "...2....",
-                        "........", "........", "........"};
-    // clang-format on
-    for (const bool picked : {false, true}) {
+// The computer's turn searches three plies, whatever depth the game held.
+class TDepthSeen : public IComputerPlayer {
+  public:
+    explicit TDepthSeen(bool hasMove) : HasMove(hasMove) {}
+    bool ChooseMove(const TGameModel& game, TMoveRec& chosen) override {
+        ++Calls, Depth = game.SearchDepth;
+        chosen = ComputerOtherStep;
+        return HasMove;
+    }
+    bool HasMove;
+    int Calls = 0;
+    int32_t Depth = 0;
+};
+
+TEST(PlayFlow, TheComputersTurnSearchesThreePlies) {
+    for (const bool hasMove : {true, false}) {
         TPlayFlow flow;
         TGameModel& g = WritableGame(flow);
-        g = TriangleGame(rows, fmHuman, lvNormal, gsHumanPick);
-        g.GoalMap = GoalMapOf(arSquare);     // nobody is near home
-        RunHumanMove(flow, {4, 5, 5, 5});    // (4,5) -> (5,5)
-        RunComputerMove(flow, {4, 4, 4, 5}); // (4,4) -> (4,5), the square the human left
-        ASSERT_EQ(g.GameState, gsHumanPick);
-        const int count = g.MoveCount;
-        if (picked) flow.Click(5, 5);
-        const TPlayReport r = flow.Undo();
-        EXPECT_EQ(RowsOf(g.Board), RowsOf(BoardFromRows(rows)));
-        EXPECT_EQ(flow.Screen().At(4, 5), TSquarePicture::HumanPiece);
-        EXPECT_EQ(flow.Screen().At(4, 4), TSquarePicture::ComputerPiece);
-        EXPECT_EQ(flow.Screen().At(5, 5), TSquarePicture::Empty);
-        EXPECT_EQ(r.UndoAvailable, false);
-        EXPECT_EQ(g.GameState, gsHumanPick);
-        EXPECT_EQ(g.MoveCount, count - 1);
-        const TPlayReport again = flow.Undo();
-        EXPECT_EQ(again.SquareCount, 0) << "one pair only";
-        EXPECT_EQ(RowsOf(g.Board), RowsOf(BoardFromRows(rows)));
+        g = TriangleGame(Neither, fmHuman, lvNormal, gsComputerTurn);
+        g.SearchDepth = 5;
+        TDepthSeen computer(hasMove);
+        flow.ComputerTurn(computer);
+        EXPECT_EQ(computer.Calls, 1);
+        EXPECT_EQ(computer.Depth, 3);
+        EXPECT_EQ(g.SearchDepth, 3);
     }
+}
+
+// Each step acts in its own states only: elsewhere it changes nothing, shows nothing and asks
+// the computer nothing. Undo's states are with its own tests.
+struct TStepKind {
+    const char* what;
+    std::function<TPlayReport(TPlayFlow&, IComputerPlayer&)> step;
+    std::vector<TGameState> actsIn;
+};
+
+const TStepKind StepKinds[] = {
+    {"a click on a human piece",
+     [](TPlayFlow& f, IComputerPlayer&) { return f.Click(4, 2); },
+     {gsHumanPick, gsHumanTarget}},
+    {"a click on an empty square",
+     [](TPlayFlow& f, IComputerPlayer&) { return f.Click(4, 1); },
+     {gsHumanTarget}},
+    {"the computer's turn",
+     [](TPlayFlow& f, IComputerPlayer& computer) { return f.ComputerTurn(computer); },
+     {gsComputerTurn}},
+    {"a tick of the move display",
+     [](TPlayFlow& f, IComputerPlayer&) { return f.Tick(); },
+     {gsHumanAnim, gsComputerAnim}},
+};
+
+TEST(PlayFlow, EachStepActsOnlyInItsStates) {
+    for (const TStepKind& k : StepKinds)
+        for (const TGameState state : {gsGameOver, gsHumanPick, gsHumanTarget, gsComputerTurn,
+                                       gsHumanAnim, gsComputerAnim}) {
+            if (std::find(k.actsIn.begin(), k.actsIn.end(), state) != k.actsIn.end()) continue;
+            SCOPED_TRACE(testing::Message() << k.what << " in state " << int(state));
+            TPlayFlow flow;
+            TGameModel& g = WritableGame(flow);
+            g = TriangleGame(Neither, fmHuman, lvNormal, state);
+            g.CurrentMove = {4, 4, 2, 1};
+            g.SearchDepth = 5;
+            const TGameModel before = g;
+            TDepthSeen computer(true);
+            EXPECT_TRUE(k.step(flow, computer).Empty());
+            EXPECT_EQ(computer.Calls, 0);
+            EXPECT_EQ(RecordOf(g), RecordOf(before));
+            EXPECT_EQ(g.GameState, state);
+            EXPECT_EQ(g.CurrentMove, before.CurrentMove);
+            EXPECT_EQ(g.SearchDepth, 5);
+            EXPECT_TRUE(g.PathBoard == before.PathBoard);
+        }
 }
 
 // What happened in each kind of step, in order.

@@ -10,11 +10,8 @@
 #include "SoakChecks.h"
 #include "game/NewGame.h"
 #include "support/SeededHuman.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
-#include "ui/Unit6.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,17 +32,6 @@ constexpr int MoveCap = 400;
 const QStringList WinnerNames = {QStringLiteral("Аня"), QStringLiteral("Константинопольский"),
                                  QString(), QStringLiteral("Ivan Petrov"),
                                  QStringLiteral("ёжик №1")};
-
-// The computer's tie-breaks, reseeded for every game.
-class TGameDraw : public IRandomDraw {
-  public:
-    void Start(uint32_t seed) { Engine.seed(seed); }
-    void Reseed() override {}
-    int Draw() override { return int(Engine() >> 31); }
-
-  private:
-    std::mt19937 Engine;
-};
 
 // Answers the record dialog with a name and closes the best-games window, noting both.
 class TScoreDialogs : public QObject {
@@ -126,13 +112,9 @@ class TestSoak : public QObject {
     Q_OBJECT
 
     QTemporaryDir Dir;
-    TGameDraw Draw;
-    TForm1 Form1;
-    TForm2 Form2{&Form1};
-    TForm3 Form3{&Form1};
-    TForm4 Form4{&Form1};
-    TForm5 Form5{&Form1};
-    TForm6 Form6{&Form1};
+    TSeededDraw Draw{0}; // the computer's tie-breaks, seeded afresh for every game
+    TProgram Program{Dir.path()};
+    TForm1& Form1 = Program.Form1;
     TScoreDialogs Dialogs;
     TScores Scores = DefaultScores(); // the table as the file must hold it
     TEvents Events;
@@ -162,10 +144,7 @@ class TestSoak : public QObject {
     void initTestCase() {
         TTimer::ManualTicks = true;
         QVERIFY(Dir.isValid());
-        Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
-        Form2.SetGame(&Form1.Game);
         Form1.SetRandomDraw(Draw);
-        Form1.SetBestFilePath(Dir.filePath(QStringLiteral("best.ok")));
         Form1.show();
     }
 
@@ -218,7 +197,7 @@ class TestSoak : public QObject {
 TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t level,
                            THumanStyle style, uint32_t seed) {
     const TGameModel& game = Form1.Game;
-    Draw.Start(seed);
+    Draw = TSeededDraw(seed);
     TSeededHuman human(style, seed);
 
     Arrangement = arrangement, FirstMover = firstMover, Level = level;

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SavedGame.h"
-#include "game/PlayFlow.h"
-#include "support/FlowAccess.h"
 
 #include "StorageSupport.h"
 
@@ -63,61 +61,6 @@ TEST(SavedGameBytes, DecodeInvertsEncodeForEveryField) {
     s.Level = lvEasy;
     s.Arrangement = arSquare;
     EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(s)), s);
-}
-
-// A load takes exactly the saved fields into the game; the play flow then shows it and gives
-// the human the move.
-TEST(LoadedGame, TakesExactlyTheSavedFields) {
-    TPlayFlow flow;
-    TGameModel& g = WritableGame(flow);
-    g.GameState = gsHumanTarget;
-    g.CurrentMove = {.FromX = 8, .ToX = 7, .FromY = 8, .ToY = 8};
-    g.PathEnd = 14;
-    flow.Resume(SampleGame());
-
-    EXPECT_EQ(RecordOf(g), SampleGame());
-    EXPECT_EQ(g.CurrentMove, (TMoveRec{.FromX = 8, .ToX = 7, .FromY = 8, .ToY = 8}));
-    EXPECT_EQ(g.PathEnd, 14);
-}
-
-TEST(LoadedGame, TakesTheRecordRepaintsAndGivesTheHumanTheMove) {
-    TPlayFlow flow;
-    const TGameModel& g = flow.Game();
-    ASSERT_EQ(g.GameState, gsGameOver);
-    const TPlayReport r = flow.Resume(SampleGame());
-
-    EXPECT_EQ(RecordOf(g), SampleGame());
-    EXPECT_EQ(g.GameState, gsHumanPick);
-    EXPECT_EQ(r.Result, TGameResult::None);
-    EXPECT_EQ(r.SaveAvailable, true);
-    EXPECT_FALSE(r.Clock) << "a load leaves the clocks alone";
-    EXPECT_FALSE(r.AskRecordName);
-    ASSERT_EQ(r.SquareCount, 64);
-    EXPECT_EQ(flow.Screen().At(1, 5), TSquarePicture::ComputerPiece);
-    EXPECT_EQ(flow.Screen().At(1, 4), TSquarePicture::Empty);
-    EXPECT_EQ(flow.Screen().At(8, 4), TSquarePicture::HumanPiece);
-}
-
-TEST(LoadedGame, DropsAPickedPieceAndOffersUndoOnlyWhenBothMovesArePresent) {
-    struct Case {
-        int32_t humanFromX, computerFromX;
-        bool undo;
-    };
-    for (const Case c :
-         {Case{8, 1, true}, Case{0, 1, false}, Case{8, 0, false}, Case{0, 0, false}}) {
-        TSavedGame s = SampleGame();
-        s.LastHumanMove.FromX = c.humanFromX;
-        s.LastComputerMove.FromX = c.computerFromX;
-        TPlayFlow flow;
-        const TGameModel& g = flow.Game();
-        flow.Resume(s);
-        flow.Click(8, 8);
-        ASSERT_EQ(flow.Screen().At(8, 8), TSquarePicture::HumanPicked);
-        const TPlayReport r = flow.Resume(s);
-        EXPECT_EQ(r.UndoAvailable, c.undo) << c.humanFromX << " " << c.computerFromX;
-        EXPECT_EQ(flow.Screen().At(8, 8), TSquarePicture::HumanPiece);
-        EXPECT_EQ(g.GameState, gsHumanPick);
-    }
 }
 
 } // namespace

@@ -1,9 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Driving the play flow in tests: computers that make a given move or none, and whole moves
-// run from the first click or the computer's turn to the end of their display.
+// Driving the play flow in tests: games set up on a position, computers that make a given move
+// or none, and whole moves run from the first click or the computer's turn to the end of their
+// display.
 
+#include "game/NewGame.h"
 #include "game/PlayFlow.h"
+#include "support/BoardText.h"
+
+// A triangle game on the given position, in the given state, five pairs into the game.
+inline TGameModel TriangleGame(const std::array<std::string_view, 8>& rows, int32_t firstMover,
+                               int32_t level, TGameState state) {
+    TGameModel g;
+    g.Arrangement = arTriangle;
+    g.Board = BoardFromRows(rows);
+    g.GoalMap = GoalMapOf(arTriangle);
+    g.FirstMover = firstMover;
+    g.Level = level;
+    g.GameState = state;
+    g.MoveCount = 5;
+    return g;
+}
 
 // A computer that makes the move it is given.
 class TGivenMove : public IComputerPlayer {

@@ -7,8 +7,8 @@
 #include "ai/Choice.h"
 #include "ai/Engine.h"
 #include "game/GameModel.h"
-#include "reference/MoveGen.h"
 #include "reference/Search.h"
+#include "support/Moves.h"
 
 #include <algorithm>
 #include <random>
@@ -64,28 +64,6 @@ inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRe
     return true;
 }
 
-// Every legal move of the human's pieces, in board order. The computer's move generation
-// marks each piece's reach at once; it agrees with the human's move test (a property test
-// holds them to it), which would be asked 64 times a piece.
-inline std::vector<TMoveRec> HumanMoves(const TBoard& board) {
-    std::vector<TMoveRec> moves;
-    TSearchContext context;
-    for (int fx = 1; fx <= 8; ++fx)
-        for (int fy = 1; fy <= 8; ++fy) {
-            if (board(fx, fy) != cHuman) continue;
-            context.SearchBoard = board;
-            context.SearchLayers[0] = board;
-            context.LayerIndex = 0;
-            context.FirstExpansion = 1;
-            MarkReachable(context, fx, fy);
-            for (int tx = 1; tx <= 8; ++tx)
-                for (int ty = 1; ty <= 8; ++ty)
-                    if (context.SearchLayers[0](tx, ty) == cReachable)
-                        moves.push_back({fx, tx, fy, ty});
-        }
-    return moves;
-}
-
 class TSeededHuman {
   public:
     // depth: how many plies the searching human looks ahead.
@@ -97,7 +75,7 @@ class TSeededHuman {
         if (Style == THumanStyle::Searching) return SearchedHumanMove(game, Draws, chosen, Depth);
         const TBoard& board = game.Board;
         const int32_t arrangement = game.Arrangement;
-        const std::vector<TMoveRec> all = HumanMoves(board);
+        const std::vector<TMoveRec> all = MovesOf(board, cHuman, Context);
         if (all.empty()) return false;
         const bool atRandom =
             Style == THumanStyle::Wandering || (Style == THumanStyle::Mixed && Chance(3, 10));
@@ -141,4 +119,5 @@ class TSeededHuman {
     int32_t Depth;
     std::mt19937 Engine;
     TSeededDraw Draws; // tie-breaks of the searching human
+    TSearchContext Context;
 };

@@ -355,6 +355,35 @@ class TestAccessibility : public QObject {
                  (QStringList{"Вы: h1–h2", "Компьютеру некуда ходить: ваш ход."}));
     }
 
+    // A held Space or Enter acts, and is told, once: its repeats come until it is let go. A
+    // repeat of the Enter that started a move would pick the moved piece once the move, the
+    // computer's reply and its display are over.
+    void aHeldKeyActsOnce() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        const auto repeat = [&](Qt::Key key, const QString& text) {
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(Board(form), &e);
+        };
+        FrameTo(form, 6, 7);
+        QTest::keyPress(form.windowHandle(), Qt::Key_Space);
+        repeat(Qt::Key_Space, QStringLiteral(" "));
+        QTest::keyRelease(form.windowHandle(), Qt::Key_Space);
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        FrameTo(form, 6, 6);
+        QTest::keyPress(form.windowHandle(), Qt::Key_Return);
+        QCOMPARE(form.Game.GameState, gsHumanAnim);
+        RunDisplay(form);
+        form.Timer1Timer();
+        RunDisplay(form);
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+        repeat(Qt::Key_Return, QStringLiteral("\r"));
+        QTest::keyRelease(form.windowHandle(), Qt::Key_Return);
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+        QCOMPARE(Announcements(form),
+                 (QStringList{"Выбрана фишка f2", "Вы: f2–f3", "Компьютер: a6–a4"}));
+    }
+
     // A reader that keeps the squares' names hears of every change, also of the framed
     // square's, with the new name.
     void aSquareChangingUnderTheFrameTellsItsName() {

@@ -99,7 +99,7 @@ class TestBestFileFaults : public QObject {
         TProgram program(dir_->path());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        const std::array<QString, 12> before = LabelTexts(program.Form4);
+        const std::array<QString, 12> before = LabelTexts(*program.Form1.Forms.Form4);
         std::array<QString, 12> shown;
         TModalScript script;
         script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
@@ -236,7 +236,7 @@ class TestBestFileFaults : public QObject {
         TProgram program(dir_->path());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        const std::array<QString, 12> before = LabelTexts(program.Form4);
+        const std::array<QString, 12> before = LabelTexts(*program.Form1.Forms.Form4);
         std::array<QString, 12> shown;
         TModalScript script;
         script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));

@@ -49,7 +49,7 @@ QString PlaceChosenByTheWindow(const QString& dir) {
     if (!PressShortcut(form, QKeySequence(Qt::Key_F9))) return QStringLiteral("no F9");
     if (!script.Done() || !script.Unexpected.isEmpty() || !script.Boxes.empty())
         return QStringLiteral("the best-games window did not show alone");
-    return program.Form4.BestFilePath();
+    return program.Form1.Forms.Form4->BestFilePath();
 }
 
 } // namespace

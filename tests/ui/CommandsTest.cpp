@@ -1,70 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Menu commands of the main window reached by their shortcuts: new game, exit and the
-// information windows.
+// Menu commands of the main window reached by their shortcuts: the states in which new game,
+// settings and the file commands act, exit and the information windows.
 
-#include "WindowFixture.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-
-#include <QAction>
-#include <QFile>
-#include <QTemporaryDir>
+#include "FilesFixture.h"
 
 namespace {
 
-const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                             ".......2", "......22", ".....222", "....2222"};
-const TRows Midgame = {"111.1...", "111.....", "11......", "1.......",
-                       ".......2", ".....222", "......22", "....2222"};
-
-// The main window with its five other windows, as the program creates them.
-struct TProgram {
-    TTestForm1 Form1;
-    TForm2 Form2{&Form1};
-    TForm3 Form3{&Form1};
-    TForm4 Form4{&Form1};
-    TForm5 Form5{&Form1};
-    TForm6 Form6{&Form1};
-    QTemporaryDir BestDir; // the best-games window creates its file here, not beside the test
-    TProgram() {
-        Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
-        Form2.SetGame(&Form1.Game);
-        Form1.SetBestFilePath(BestDir.filePath("best.ok"));
-    }
-};
-
-// Puts the game into the given state the way play reaches it, with a shown move under way
-// in states 4 and 5.
-void EnterState(TTestForm1& form, TGameState state) {
-    SetPosition(form, Midgame);
-    WritableGame(form).MoveCount = 1;
-    WritableGame(form).GameState = gsHumanPick;
-    switch (state) {
-    case gsHumanTarget:
-        ClickSquare(form, 8, 5);
-        break;
-    case gsHumanAnim:
-        ClickSquare(form, 8, 5);
-        ClickSquare(form, 8, 4);
-        break;
-    case gsComputerTurn:
-        WritableGame(form).GameState = gsComputerTurn, form.Timer1->SetEnabled(true);
-        break;
-    case gsComputerAnim:
-        WritableGame(form).GameState = gsComputerTurn;
-        StartComputerMove(form, {5, 6, 1, 1});
-        break;
-    case gsGameOver:
-        WritableGame(form).GameState = gsGameOver;
-        break;
-    default:
-        break;
-    }
-    QCOMPARE(form.Game.GameState, state);
+// A file dialog that counts its openings and is cancelled.
+void CountOpenings(TFileDialog& dialog, int& openings) {
+    dialog.Answer = [&openings](TFileDialog&) {
+        ++openings;
+        return false;
+    };
 }
+
+bool Press(TForm1& form, QKeySequence key) {
+    return PressShortcut(form, key);
+}
+const QKeySequence Open(Qt::CTRL | Qt::Key_O);
+const QKeySequence Save(Qt::CTRL | Qt::Key_S);
 
 struct TSnapshot {
     TGameState state;
@@ -83,56 +37,70 @@ TSnapshot Snap(const TForm1& form) {
 
 class TestCommands : public QObject {
     Q_OBJECT
+    QTemporaryDir dir_; // the best-games window makes its file here, not beside the test
+
   private slots:
-    void initTestCase() { TTimer::ManualTicks = true; }
-
-    void newGameActsBetweenMovesOnly_data() {
+    // Save acts in states 1 and 2, open, new game and settings in 0, 1 and 2; elsewhere
+    // nothing happens and no window opens. Save stays enabled here even at game over, where
+    // the game disables it, so that only the command's own test can refuse it.
+    void commandsActOnlyInTheirStates_data() {
         QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("acts");
-        QTest::newRow("game over") << 0 << true;
-        QTest::newRow("human to pick") << 1 << true;
-        QTest::newRow("piece picked") << 2 << true;
-        QTest::newRow("computer to move") << 3 << false;
-        QTest::newRow("human move shown") << 4 << false;
-        QTest::newRow("computer move shown") << 5 << false;
+        for (int state = gsGameOver; state <= gsComputerAnim; ++state)
+            QTest::addRow("state %d", state) << state;
     }
-
-    void newGameActsBetweenMovesOnly() {
+    void commandsActOnlyInTheirStates() {
         QFETCH(int, state);
-        QFETCH(bool, acts);
-        TProgram program;
-        TTestForm1& form = program.Form1;
-        QVERIFY(ShowActive(form));
-        EnterState(form, TGameState(state));
-        form.ResultImage->setVisible(state == gsGameOver);
-        form.N5->setEnabled(state != gsGameOver);
-        const TSnapshot before = Snap(form);
-        QTest::keyClick(&form, Qt::Key_F2);
-        if (!acts) {
-            QVERIFY(Snap(form) == before);
-            return;
+        const bool betweenMoves = state <= gsHumanTarget;
+        const bool humansTurn = state == gsHumanPick || state == gsHumanTarget;
+        for (const char* command : {"save", "open", "new game", "settings"}) {
+            TProgramOf<TTestForm1> program(dir_.path());
+            TTestForm1& form = program.Form1;
+            QVERIFY(ShowActive(form));
+            EnterState(form, TGameState(state));
+            form.N5->setEnabled(true);
+            const TWindowState before = StateOf(form);
+            int openings = 0;
+            CountOpenings(form.SaveDialog1, openings);
+            CountOpenings(form.OpenDialog1, openings);
+            TModalScript script;
+            const std::string_view c = command;
+            if (c == "save") QVERIFY(Press(form, Save));
+            if (c == "open") QVERIFY(Press(form, Open));
+            if (c == "new game") QVERIFY(Press(form, QKeySequence(Qt::Key_F2)));
+            if (c == "settings") {
+                if (betweenMoves)
+                    script.Then(Is<TForm2>(),
+                                [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+                QVERIFY(Press(form, QKeySequence(Qt::Key_F10)));
+            }
+            const bool acts = c == "save" ? humansTurn : betweenMoves;
+            QVERIFY2(script.Done() && script.Unexpected.isEmpty(), command);
+            if (c == "save" || c == "open") QVERIFY2(openings == (acts ? 1 : 0), command);
+            if (c == "new game" && acts) {
+                QCOMPARE(RowsOf(form.Game.Board), Joined(Positions::TriangleStart));
+                QCOMPARE(PictureRows(form), Joined(Positions::TriangleStart));
+                QCOMPARE(form.Game.MoveCount, 0);
+                QVERIFY(form.ResultImage->isHidden());
+                QVERIFY(!form.N12->isEnabled());
+            } else {
+                QVERIFY2(StateOf(form) == before, command);
+            }
         }
-        QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
-        QCOMPARE(PictureRows(form), Joined(TriangleStart));
-        QCOMPARE(form.Game.GameState, gsHumanPick);
-        QCOMPARE(form.Game.MoveCount, 0);
-        QVERIFY(form.ResultImage->isHidden());
-        QVERIFY(form.N5->isEnabled());
-        QVERIFY(!form.N12->isEnabled());
     }
 
     // New game works again once the move has been shown and handed back.
     void newGameAfterTheComputersMove() {
-        TProgram program;
+        TProgramOf<TTestForm1> program(dir_.path());
         TTestForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         EnterState(form, gsComputerAnim);
+        const std::string board = RowsOf(form.Game.Board);
         QTest::keyClick(&form, Qt::Key_F2);
-        QCOMPARE(RowsOf(form.Game.Board), Joined(Midgame));
+        QCOMPARE(RowsOf(form.Game.Board), board);
         RunDisplay(form);
         QCOMPARE(form.Game.GameState, gsHumanPick);
         QTest::keyClick(&form, Qt::Key_F2);
-        QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
+        QCOMPARE(RowsOf(form.Game.Board), Joined(Positions::TriangleStart));
     }
 
     // The rules, author and best-games windows open in every state and leave the game and
@@ -148,7 +116,7 @@ class TestCommands : public QObject {
                             {Qt::Key_F9, Qt::NoModifier, "TForm4"}};
         for (int state = 0; state <= 5; ++state)
             for (const Key& k : keys) {
-                TProgram program;
+                TProgramOf<TTestForm1> program(dir_.path());
                 TTestForm1& form = program.Form1;
                 QVERIFY(ShowActive(form));
                 EnterState(form, TGameState(state));
@@ -164,7 +132,7 @@ class TestCommands : public QObject {
 
     void exitClosesTheWindowInAnyState() {
         for (TGameState state : {gsHumanPick, gsComputerAnim}) {
-            TProgram program;
+            TProgramOf<TTestForm1> program(dir_.path());
             TTestForm1& form = program.Form1;
             QVERIFY(ShowActive(form));
             EnterState(form, state);
@@ -174,5 +142,5 @@ class TestCommands : public QObject {
     }
 };
 
-QTEST_MAIN(TestCommands)
+TOVRA_APPLICATION_TEST_MAIN(TestCommands)
 #include "CommandsTest.moc"

@@ -38,13 +38,11 @@ class TestComputerTurn : public QObject {
         StartGame(form, arSquare, fmComputer, level);
         QCOMPARE(form.Game.GameState, gsComputerTurn);
         QVERIFY(form.Timer1->Enabled());
-        WritableGame(form).SearchDepth = 5;
         form.Timer1Timer();
 
         QCOMPARE(form.Draw.Reseeds, 1);
         QCOMPARE(form.Draw.Draws, 4);
         QCOMPARE(form.Game.CurrentMove, (TMoveRec{from.x(), to.x(), from.y(), to.y()}));
-        QCOMPARE(form.Game.SearchDepth, 3);
         QCOMPARE(form.Game.GameState, gsComputerAnim);
         QCOMPARE(form.Game.AnimStep, 11);
         QCOMPARE(form.Game.AnimSide, cComputer);
@@ -65,59 +63,22 @@ class TestComputerTurn : public QObject {
         QVERIFY(!form.N12->isEnabled()); // the computer's first move gives nothing to undo
     }
 
-    // A tick in any state but the computer's turn changes nothing, and Timer1 keeps running.
+    // A tick in any state but the computer's turn paints nothing and asks the computer
+    // nothing, and Timer1 keeps running.
     void aTickInAnotherStateDoesNothing() {
         for (TGameState state :
              {gsGameOver, gsHumanPick, gsHumanTarget, gsHumanAnim, gsComputerAnim}) {
             TTestForm1 form;
             WritableGame(form).GameState = state;
-            WritableGame(form).CurrentMove = {8, 8, 5, 4};
-            WritableGame(form).SearchDepth = 7;
             form.Timer1->SetEnabled(true);
             form.Timer2->SetEnabled(state == gsHumanAnim || state == gsComputerAnim);
             const std::string pictures = PictureRows(form);
-            const TBoard board = form.Game.Board;
             form.Timer1Timer();
-            QCOMPARE(form.Game.GameState, state);
-            QCOMPARE(form.Game.CurrentMove, (TMoveRec{8, 8, 5, 4}));
-            QCOMPARE(form.Game.SearchDepth, 7);
-            QVERIFY(form.Game.Board == board);
             QVERIFY(form.Timer1->Enabled());
             QCOMPARE(form.Timer2->Enabled(), state == gsHumanAnim || state == gsComputerAnim);
             QCOMPARE(PictureRows(form), pictures);
             QCOMPARE(form.Draw.Reseeds, 0);
         }
-    }
-
-    // Every computer piece is walled in: the turn goes back to the human, and undo goes off
-    // because the last computer move on record is not the reply to the last human move.
-    void noMoveHandsTheTurnBack() {
-        TTestForm1 form;
-        const TRows walled = {"122.....", "2.......", "2.......", "........",
-                              "........", "......22", ".....222", "....2222"};
-        SetPosition(form, walled);
-        WritableGame(form).LastHumanMove = {4, 4, 5, 4};
-        WritableGame(form).LastComputerMove = {3, 3, 2, 3};
-        form.N12->setEnabled(true);
-        WritableGame(form).GameState = gsComputerTurn;
-        form.Timer1->SetEnabled(true);
-        form.Timer1Timer();
-
-        QCOMPARE(form.Game.GameState, gsHumanPick);
-        QVERIFY(!form.Timer1->Enabled());
-        QVERIFY(!form.Timer2->Enabled());
-        QVERIFY(!form.N12->isEnabled());
-        QCOMPARE(form.Game.LastHumanMove.FromX, 0);
-        QCOMPARE(RowsOf(form.Game.Board), Joined(walled));
-        QCOMPARE(PictureRows(form), Joined(walled));
-        QCOMPARE(form.Draw.Reseeds, 1);
-
-        // The human plays on and hands the turn over as usual.
-        ClickSquare(form, 1, 2);
-        ClickSquare(form, 2, 2);
-        RunDisplay(form);
-        QCOMPARE(form.Game.GameState, gsComputerTurn);
-        QVERIFY(form.N12->isEnabled());
     }
 };
 

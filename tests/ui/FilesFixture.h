@@ -33,25 +33,6 @@
 
 #include <sys/resource.h>
 
-// The program's windows as main() creates them, with fixed tie-breaks and the high-score
-// file kept in dir.
-template <typename TMain = TForm1> struct TProgramOf {
-    explicit TProgramOf(const QString& dir) {
-        Form1.Forms = {&Form2, &Form3, &Form4, &Form5, &Form6};
-        Form2.SetGame(&Form1.Game);
-        Form1.SetRandomDraw(Draw);
-        Form1.SetBestFilePath(dir + QStringLiteral("/best.ok"));
-    }
-    TFixedDraw Draw;
-    TMain Form1;
-    TForm2 Form2{&Form1};
-    TForm3 Form3{&Form1};
-    TForm4 Form4{&Form1};
-    TForm5 Form5{&Form1};
-    TForm6 Form6{&Form1};
-};
-using TProgram = TProgramOf<>;
-
 // A message box as the user saw it.
 struct TBox {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -268,6 +249,42 @@ inline void PlayWinningStepButTheLastTick(TForm1& form, int32_t level, int32_t m
     ClickSquare(form, 2, 3);
     QCOMPARE(form.Game.GameState, gsHumanAnim);
     QCOMPARE(form.Game.PathEnd - form.Game.AnimStep, 1); // a step is a single tick
+}
+
+// The human steps (8, 5) -> (8, 4) of the triangle start, the computer replies with its fixed
+// tie-breaks.
+inline void StepAndReply(TForm1& form) {
+    ClickSquare(form, 8, 5);
+    ClickSquare(form, 8, 4);
+    RunDisplay(form);
+    form.Timer1Timer();
+    RunDisplay(form);
+    QCOMPARE(form.Game.GameState, gsHumanPick);
+}
+
+// A pair played through the window from the triangle start, human first.
+inline void PlayOnePair(TForm1& form) {
+    StartGame(form, arTriangle, fmHuman);
+    StepAndReply(form);
+}
+
+// Reaches each game state the way play does: at game over the human has just won; else after
+// a pair from the triangle start, so that a new game shows, the human steps (8, 6) -> (8, 5)
+// as far as the state asks, and in state 5 the computer's reply is under way.
+inline void EnterState(TTestForm1& form, TGameState state) {
+    if (state == gsGameOver) {
+        PlayWinningStepButTheLastTick(form, lvNormal, 0);
+        RunDisplay(form);
+        QCOMPARE(form.HighScoreCalls, 1);
+        QCOMPARE(form.Game.GameState, gsGameOver);
+        return;
+    }
+    PlayOnePair(form);
+    if (state >= gsHumanTarget) ClickSquare(form, 8, 6);
+    if (state >= gsComputerTurn) ClickSquare(form, 8, 5);
+    if (state == gsComputerTurn || state == gsComputerAnim) RunDisplay(form);
+    if (state == gsComputerAnim) form.Timer1Timer();
+    QCOMPARE(form.Game.GameState, state);
 }
 
 // A tick delivered by the event loop, as the clock delivers it, so that an error reaches

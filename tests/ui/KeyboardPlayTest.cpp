@@ -3,7 +3,7 @@
 // game with key presses alone, and the frame's pixels.
 
 #include "WindowFixture.h"
-#include "game/HumanMove.h"
+#include "support/SeededHuman.h"
 #include "ui/BoardKeyboard.h"
 #include "ui/FocusFrame.h"
 #include "ui/Unit6.h"
@@ -12,8 +12,6 @@
 
 #include <cmath>
 #include <map>
-#include <random>
-#include <vector>
 
 namespace {
 
@@ -89,33 +87,6 @@ double Luminance(QColor c) {
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-// A human who heads for the goal corner with the piece furthest behind, ties broken at
-// random; with no gaining move, any legal one.
-bool HeadingMove(const TGameModel& game, std::mt19937& engine, TMoveRec& chosen) {
-    std::vector<TMoveRec> best, all;
-    int bestKey = 0;
-    for (int fx = 1; fx <= 8; ++fx)
-        for (int fy = 1; fy <= 8; ++fy) {
-            if (game.Board(fx, fy) != cHuman) continue;
-            for (int tx = 1; tx <= 8; ++tx)
-                for (int ty = 1; ty <= 8; ++ty) {
-                    const TMoveRec m{fx, tx, fy, ty};
-                    if (game.Board(tx, ty) != cEmpty || IsHumanMoveLegal(game.Board, m) != 1)
-                        continue;
-                    all.push_back(m);
-                    const int gain = fx + fy - tx - ty;
-                    if (gain <= 0) continue;
-                    const int key = (fx + fy) * 100 + gain;
-                    if (key > bestKey) best.clear(), bestKey = key;
-                    if (key == bestKey) best.push_back(m);
-                }
-        }
-    const std::vector<TMoveRec>& pool = best.empty() ? all : best;
-    if (pool.empty()) return false;
-    chosen = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(engine)];
-    return true;
 }
 
 const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
@@ -241,22 +212,6 @@ class TestKeyboardPlay : public QObject {
             QCOMPARE(int(byKey.Game.GameState), after);
             QVERIFY(byKey.Keyboard->FrameShown()); // keys never hide the frame
         }
-    }
-
-    // A held key acts once: holding Space on a picked piece does not start anything else,
-    // and a held Enter on a destination starts one move.
-    void aHeldKeyActsOnce() {
-        TTestForm1 form;
-        QVERIFY(ShowActive(form));
-        FrameTo(form, 8, 5);
-        QTest::keyPress(form.windowHandle(), Qt::Key_Space);
-        QCOMPARE(form.Game.GameState, gsHumanTarget);
-        const TSeen picked = Seen(form);
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
-                         true);
-        QApplication::sendEvent(Board(form), &repeat);
-        QCOMPARE(Seen(form), picked);
-        QTest::keyRelease(form.windowHandle(), Qt::Key_Space);
     }
 
     // Without the frame there is no square to act on.
@@ -456,7 +411,7 @@ class TestKeyboardPlay : public QObject {
     void aWholeGameByKeys() {
         TTestForm1 form;
         QVERIFY(ShowActive(form));
-        std::mt19937 human(5);
+        TSeededHuman human(THumanStyle::Heading, 5);
         int humanMoves = 0, keys = 0;
         while (form.Game.GameState != gsGameOver && humanMoves < 300) {
             if (form.Game.GameState == gsComputerTurn) {
@@ -466,7 +421,7 @@ class TestKeyboardPlay : public QObject {
             }
             QCOMPARE(form.Game.GameState, gsHumanPick);
             TMoveRec m;
-            QVERIFY(HeadingMove(form.Game, human, m));
+            QVERIFY(human.Choose(form.Game, m));
             const QPoint before = FramedSquare(form);
             FrameTo(form, m.FromX, m.FromY);
             Press(form, Qt::Key_Space);

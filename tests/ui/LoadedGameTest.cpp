@@ -1,39 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a loaded game becomes in the window: the states in which the file commands act, the
-// face and the pick that a load clears, undo and move counting by the file, and a game that
-// plays on to its end in a new window.
+// What a loaded game becomes in the window: the face and the pick that a load clears, undo and
+// move counting by the file, and a game that plays on to its end in a new window.
 
 #include "FilesFixture.h"
-#include "game/HumanMove.h"
+#include "support/SeededHuman.h"
 
 namespace {
 
 using Positions::TriangleStart;
-
-// Reaches each game state the way play does: a triangle game, human first.
-void EnterState(TTestForm1& form, TGameState state) {
-    if (state == gsGameOver) {
-        PlayWinningStepButTheLastTick(form, lvNormal, 0);
-        RunDisplay(form);
-        QCOMPARE(form.HighScoreCalls, 1);
-        QCOMPARE(form.Game.GameState, gsGameOver);
-        return;
-    }
-    StartGame(form, arTriangle, fmHuman);
-    if (state >= gsHumanTarget) ClickSquare(form, 8, 5);
-    if (state >= gsComputerTurn) ClickSquare(form, 8, 4);
-    if (state == gsComputerTurn || state == gsComputerAnim) RunDisplay(form);
-    if (state == gsComputerAnim) form.Timer1Timer();
-    QCOMPARE(form.Game.GameState, state);
-}
-
-// A file dialog that counts its openings and is cancelled.
-void CountOpenings(TFileDialog& dialog, int& openings) {
-    dialog.Answer = [&openings](TFileDialog&) {
-        ++openings;
-        return false;
-    };
-}
 
 void Answer(TFileDialog& dialog, const QString& path) {
     dialog.Answer = [path](TFileDialog& d) {
@@ -42,47 +16,11 @@ void Answer(TFileDialog& dialog, const QString& path) {
     };
 }
 
-// A pair played through the window from the triangle start, human first: the human steps
-// (8, 5) -> (8, 4), the computer replies with its fixed tie-breaks.
-void PlayOnePair(TForm1& form) {
-    StartGame(form, arTriangle, fmHuman);
-    ClickSquare(form, 8, 5);
-    ClickSquare(form, 8, 4);
-    RunDisplay(form);
-    form.Timer1Timer();
-    RunDisplay(form);
-    QCOMPARE(form.Game.GameState, gsHumanPick);
-}
-
 bool Press(TForm1& form, QKeySequence key) {
     return PressShortcut(form, key);
 }
 const QKeySequence Open(Qt::CTRL | Qt::Key_O);
 const QKeySequence Save(Qt::CTRL | Qt::Key_S);
-
-// The human heads for home: the legal move that brings a piece nearest its goal corner,
-// from the piece furthest away; any legal move when none gains.
-bool GoalSeekingMove(const TGameModel& game, TMoveRec& chosen) {
-    auto distance = [&](int x, int y) {
-        return game.Arrangement == arSquare ? 16 * std::max(x, y) + x + y : x + y;
-    };
-    bool found = false;
-    std::tuple<int, int> best{0, 0};
-    for (int fx = 1; fx <= 8; ++fx)
-        for (int fy = 1; fy <= 8; ++fy) {
-            if (game.Board(fx, fy) != cHuman) continue;
-            for (int tx = 1; tx <= 8; ++tx)
-                for (int ty = 1; ty <= 8; ++ty) {
-                    const TMoveRec m{fx, tx, fy, ty};
-                    if (game.Board(tx, ty) != cEmpty || IsHumanMoveLegal(game.Board, m) != 1)
-                        continue;
-                    const int gain = distance(fx, fy) - distance(tx, ty);
-                    const std::tuple<int, int> key{gain > 0 ? fx + fy : -1, gain};
-                    if (!found || key > best) found = true, best = key, chosen = m;
-                }
-        }
-    return found;
-}
 
 } // namespace
 
@@ -103,52 +41,6 @@ class TestLoadedGame : public QObject {
   private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
     void cleanup() { dir_.reset(); }
-
-    // Save acts in states 1 and 2, open, new game and settings in 0, 1 and 2; elsewhere
-    // nothing happens and no window opens. Save stays enabled here even at game over, where
-    // the game disables it, so that only the command's own test can refuse it.
-    void commandsActOnlyInTheirStates_data() {
-        QTest::addColumn<int>("state");
-        for (int state = gsGameOver; state <= gsComputerAnim; ++state)
-            QTest::addRow("state %d", state) << state;
-    }
-    void commandsActOnlyInTheirStates() {
-        QFETCH(int, state);
-        const bool betweenMoves = state <= gsHumanTarget;
-        const bool humansTurn = state == gsHumanPick || state == gsHumanTarget;
-        for (const char* command : {"save", "open", "new game", "settings"}) {
-            TProgramOf<TTestForm1> program(dir_->path());
-            TTestForm1& form = program.Form1;
-            QVERIFY(ShowActive(form));
-            EnterState(form, TGameState(state));
-            form.N5->setEnabled(true);
-            const TWindowState before = StateOf(form);
-            int openings = 0;
-            CountOpenings(form.SaveDialog1, openings);
-            CountOpenings(form.OpenDialog1, openings);
-            TModalScript script;
-            const std::string_view c = command;
-            if (c == "save") QVERIFY(Press(form, Save));
-            if (c == "open") QVERIFY(Press(form, Open));
-            if (c == "new game") QVERIFY(Press(form, QKeySequence(Qt::Key_F2)));
-            if (c == "settings") {
-                if (betweenMoves)
-                    script.Then(Is<TForm2>(),
-                                [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-                QVERIFY(Press(form, QKeySequence(Qt::Key_F10)));
-            }
-            const bool acts = c == "save" ? humansTurn : betweenMoves;
-            QVERIFY2(script.Done() && script.Unexpected.isEmpty(), command);
-            if (c == "save" || c == "open") QVERIFY2(openings == (acts ? 1 : 0), command);
-            if (c == "new game" && acts) {
-                QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
-                QCOMPARE(form.Game.MoveCount, 0);
-                QVERIFY(form.ResultImage->isHidden());
-            } else {
-                QVERIFY2(StateOf(form) == before, command);
-            }
-        }
-    }
 
     void loadAtGameOverHidesTheFaceAndEnablesSave() {
         const QString file = StartFile();
@@ -276,11 +168,12 @@ class TestLoadedGame : public QObject {
             TForm1& form = program.Form1;
             QVERIFY(ShowActive(form));
             StartGame(form, arSquare, fmComputer, lvEasy);
+            TSeededHuman human(THumanStyle::Heading, 1);
             for (int pair = 0; pair < 6; ++pair) {
                 form.Timer1Timer();
                 RunDisplay(form);
                 TMoveRec m;
-                QVERIFY(GoalSeekingMove(form.Game, m));
+                QVERIFY(human.Choose(form.Game, m));
                 ClickSquare(form, m.FromX, m.FromY);
                 ClickSquare(form, m.ToX, m.ToY);
                 RunDisplay(form);
@@ -302,12 +195,13 @@ class TestLoadedGame : public QObject {
         QCOMPARE(form.Game.MoveCount, savedCount);
         QCOMPARE(form.Game.Arrangement, arSquare);
         TModalScript script; // no window may open: the easy level records nothing
+        TSeededHuman human(THumanStyle::Heading, 2);
         int humanMoves = 0, computerMoves = 0;
         while (form.Game.GameState != gsGameOver && humanMoves < 300) {
             QCOMPARE(PictureRows(form), RowsOf(form.Game.Board));
             if (form.Game.GameState == gsHumanPick) {
                 TMoveRec m;
-                QVERIFY2(GoalSeekingMove(form.Game, m), "the human has no move");
+                QVERIFY2(human.Choose(form.Game, m), "the human has no move");
                 ClickSquare(form, m.FromX, m.FromY);
                 ClickSquare(form, m.ToX, m.ToY);
                 ++humanMoves;

@@ -28,12 +28,7 @@ void PlayTwoPairsAndPick(TForm1& form) {
     StartGame(form, arTriangle, fmComputer, lvEasy);
     form.Timer1Timer();
     RunDisplay(form);
-    ClickSquare(form, 8, 5);
-    ClickSquare(form, 8, 4);
-    RunDisplay(form);
-    form.Timer1Timer();
-    RunDisplay(form);
-    QCOMPARE(form.Game.GameState, gsHumanPick);
+    StepAndReply(form);
     QVERIFY(form.Game.LastHumanMove.FromX != 0 && form.Game.LastComputerMove.FromX != 0);
     WritableGame(form).MoveCount = 17;
     ClickSquare(form, 7, 6);
@@ -54,6 +49,23 @@ void Answer(TFileDialog& dialog, const QString& path, int* calls = nullptr) {
         d.FileName = path;
         return true;
     };
+}
+
+// A save to file, with a piece picked, that must fail: the error box it showed, the window
+// left as it was.
+void SaveRefused(const QString& dir, const QString& file, TBox& box) {
+    TProgram program(dir);
+    TForm1& form = program.Form1;
+    QVERIFY(ShowActive(form));
+    ClickSquare(form, 8, 5);
+    const TWindowState before = StateOf(form);
+    Answer(form.SaveDialog1, file);
+    TModalScript script;
+    script.ThenBox();
+    QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    QVERIFY(script.Done() && script.Unexpected.isEmpty());
+    QVERIFY(StateOf(form) == before);
+    box = script.Boxes.at(0);
 }
 
 QLineEdit* FileNameEdit(QWidget* dialog) {
@@ -390,27 +402,22 @@ class TestSavedGames : public QObject {
         if (!MakeReadOnly(file)) QSKIP(CannotMakeUnwritable);
         const QFile::Permissions mode = ModeOf(file);
 
-        TProgram program(dir_->path());
-        TForm1& form = program.Form1;
-        QVERIFY(ShowActive(form));
-        ClickSquare(form, 8, 5);
-        const TWindowState before = StateOf(form);
-        Answer(form.SaveDialog1, file);
-        TModalScript script;
-        script.ThenBox();
-        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
-        QCOMPARE(script.Boxes.at(0).Text,
+        TBox box;
+        SaveRefused(dir_->path(), file, box);
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QCOMPARE(box.Text,
                  QStringLiteral("Не удалось записать файл kept.tvr\nфайл защищён от записи"));
-        QVERIFY(StateOf(form) == before);
         QVERIFY(FileBytes(file) == oldBytes);
         QCOMPARE(ModeOf(file), mode);
         QCOMPARE(
             QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
             QStringList{QStringLiteral("kept.tvr")});
 
+        TProgram program(dir_->path());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
         Answer(form.OpenDialog1, file);
+        TModalScript script;
         QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
         QVERIFY(script.Unexpected.isEmpty());
         QVERIFY(RecordOf(form.Game) == old);
@@ -418,13 +425,22 @@ class TestSavedGames : public QObject {
     }
 
     // A shared folder the user cannot write, holding a saved game the user can: the game is
-    // written into that file in place. Only then: a new file cannot be made there.
+    // written into that file in place, also through a link in a folder the user may write,
+    // and the link stays. Only then: a new file cannot be made there.
+    void aWritableFileInAFolderWithoutRoomIsSavedInPlace_data() {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("the file itself") << false;
+        QTest::newRow("a link to it") << true;
+    }
     void aWritableFileInAFolderWithoutRoomIsSavedInPlace() {
         if (RanInUnprivilegedChild()) return;
+        QFETCH(bool, throughLink);
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
         const QString folder = Path(QStringLiteral("shared"));
         const QString file = folder + QStringLiteral("/game.tvr");
+        const QString link = Path(QStringLiteral("link.tvr"));
         WriteBytes(file, std::vector<uint8_t>(2000, 0x55));
+        if (throughLink) QVERIFY(QFile::link(file, link));
         auto reopen = qScopeGuard([&] {
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
@@ -437,13 +453,15 @@ class TestSavedGames : public QObject {
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         ClickSquare(form, 8, 5);
-        Answer(form.SaveDialog1, file);
+        Answer(form.SaveDialog1, throughLink ? link : file);
         TModalScript script;
         QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
         QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
         QCOMPARE(FileBytes(file).size(), size_t(848));
         QVERIFY(SavedIn(file) == RecordOf(form.Game));
         QCOMPARE(entries(), QStringList{QStringLiteral("game.tvr")});
+        QCOMPARE(QFileInfo(link).isSymLink(), throughLink);
+        if (throughLink) QCOMPARE(QFileInfo(link).symLinkTarget(), file);
 
         Answer(form.SaveDialog1, folder + QStringLiteral("/new.tvr"));
         script.ThenBox();
@@ -454,6 +472,41 @@ class TestSavedGames : public QObject {
                      QStringLiteral("Не удалось записать файл new.tvr\n")),
                  qPrintable(script.Boxes.at(0).Text));
         QCOMPARE(entries(), QStringList{QStringLiteral("game.tvr")});
+    }
+
+    // The temporary file may be written and still fail to take the old file's place: here the
+    // old file is another user's, writable by everyone, in a shared folder with the sticky bit,
+    // where only its owner may replace it. The error box, and the old file stays whole.
+    void aSaveWhoseLastStepFailsKeepsTheOldFile() {
+        if (!IsUnprivilegedChild()) {
+            // Another user's file takes root to make; the save runs as nobody.
+            if (::geteuid() != 0) QSKIP("only root can make another user's file");
+            const QString folder = Path(QStringLiteral("sticky"));
+            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sticky")));
+            QCOMPARE(::chmod(QFile::encodeName(dir_->path()).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+            TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
+            old.MoveCount = 3;
+            const QString file = folder + QStringLiteral("/shared.tvr");
+            WriteSavedGame(file, old);
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+            RanInUnprivilegedChild(folder);
+            return;
+        }
+        const QString folder = PreparedForTheChild();
+        const QString file = folder + QStringLiteral("/shared.tvr");
+        const std::vector<uint8_t> oldBytes = FileBytes(file);
+        QCOMPARE(oldBytes.size(), size_t(848));
+        QVERIFY(QFileInfo(file).isWritable() && QFileInfo(folder).isWritable());
+
+        TBox box;
+        SaveRefused(dir_->path(), file, box);
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QVERIFY2(box.Text.startsWith(QStringLiteral("Не удалось записать файл shared.tvr\n")),
+                 qPrintable(box.Text));
+        QVERIFY(FileBytes(file) == oldBytes);
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("shared.tvr")});
     }
 
     // The save dialog takes no name in a folder that does not exist: it says so and stays

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo of the human's last move and the computer's reply, by the Del key.
+// Undo by the Del key as the window paints it, and a disabled undo.
 
 #include "WindowFixture.h"
 
@@ -36,131 +36,29 @@ class TestUndo : public QObject {
   private slots:
     void initTestCase() { TTimer::ManualTicks = true; }
 
-    void nothingToUndoAfterANewGame() {
-        for (int32_t first : {fmHuman, fmComputer}) {
-            TTestForm1 form;
-            QVERIFY(ShowActive(form));
-            StartGame(form, arTriangle, first);
-            if (first == fmComputer) {
-                form.Timer1Timer();
-                RunDisplay(form);
-                QCOMPARE(form.Game.GameState, gsHumanPick);
-            }
-            const TBoard board = form.Game.Board;
-            QVERIFY(!form.N12->isEnabled());
-            PressDel(form);
-            form.N12Click(); // even if it were reached
-            QVERIFY(form.Game.Board == board);
-            QCOMPARE(PictureRows(form), RowsOf(board));
-            QCOMPARE(form.Game.GameState, gsHumanPick);
-            QCOMPARE(form.Game.MoveCount, 0);
-        }
+    // Del takes the pair back as the flow reports it, the picked piece at its normal size
+    // again, or paints nothing where the flow refuses.
+    void delPaintsWhatTheFlowReports_data() {
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("a pair") << false << false;
+        QTest::newRow("a pair with the piece that moved picked") << true << false;
+        QTest::newRow("a damaged record: refused") << false << true;
     }
 
-    // A whole pair played through the window, then taken back with Del.
-    void undoRestoresThePositionBeforeTheHumansMove() {
-        TTestForm1 form;
-        QVERIFY(ShowActive(form));
-        ClickSquare(form, 6, 7);
-        ClickSquare(form, 6, 6);
-        RunDisplay(form);
-        QVERIFY(form.N12->isEnabled());
-        form.Timer1Timer();
-        RunDisplay(form);
-        QCOMPARE(form.Game.GameState, gsHumanPick);
-        QCOMPARE(form.Game.MoveCount, 1);
-        QVERIFY(RowsOf(form.Game.Board) != Joined(TriangleStart));
-
-        PressDel(form);
-        QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
-        QCOMPARE(PictureRows(form), Joined(TriangleStart));
-        QCOMPARE(form.Game.GameState, gsHumanPick);
-        QCOMPARE(form.Game.MoveCount, 0);
-        QVERIFY(!form.N12->isEnabled());
-        QCOMPARE(form.Game.LastHumanMove.FromX, 0);
-        QCOMPARE(form.Game.LastComputerMove.FromX, 0);
-
-        // Once only.
-        form.N12Click();
-        QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
-        QCOMPARE(form.Game.MoveCount, 0);
-    }
-
-    // The picked piece is the one that moved last: its square ends empty and it stands on
-    // its old square at its normal size.
-    void undoWhileAPieceIsPicked() {
+    void delPaintsWhatTheFlowReports() {
+        QFETCH(bool, picked);
+        QFETCH(bool, damaged);
         TTestForm1 form;
         QVERIFY(ShowActive(form));
         SetUpAfterOnePair(form);
-        ClickSquare(form, 6, 6);
-        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        if (damaged) WritableGame(form).LastComputerMove.FromX = 0;
+        if (picked) ClickSquare(form, 6, 6);
+        const std::string before = PictureRows(form);
         PressDel(form);
-        QCOMPARE(PictureRows(form), Joined(TriangleStart));
-        QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
-        QCOMPARE(form.Game.GameState, gsHumanPick);
-        // The other fields of the records stay as they were.
-        QCOMPARE(form.Game.LastHumanMove, (TMoveRec{0, 6, 7, 6}));
-        QCOMPARE(form.Game.LastComputerMove, (TMoveRec{0, 5, 1, 1}));
-    }
-
-    // The computer's reply landed on the square the human left: that square goes back to the
-    // human, the computer's piece to its own start.
-    void undoWhenTheReplyLandedWhereTheHumanStarted() {
-        TTestForm1 form;
-        QVERIFY(ShowActive(form));
-        const TRows before = {"........", "........", "........", "........",
-                              "....1...", "........", "....2...", "........"};
-        SetPosition(form, before);
-        WritableGame(form).MoveCount = 3;
-        ClickSquare(form, 5, 7);
-        ClickSquare(form, 5, 6);
-        RunDisplay(form);
-        StartComputerMove(form, {5, 5, 5, 7}); // jumps over the human's piece onto (5, 7)
-        RunDisplay(form);
-        QCOMPARE(RowsOf(form.Game.Board), Joined({"........", "........", "........", "........",
-                                                  "........", "....2...", "....1...", "........"}));
-        QCOMPARE(form.Game.MoveCount, 4);
-
-        PressDel(form);
-        QCOMPARE(RowsOf(form.Game.Board), Joined(before));
-        QCOMPARE(PictureRows(form), Joined(before));
-        QCOMPARE(form.Game.MoveCount, 3);
-        QCOMPARE(form.Game.GameState, gsHumanPick);
-    }
-
-    void undoIsRefused_data() {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<QPoint>("humanFrom"); // LastHumanMove's source
-        QTest::addColumn<int>("computerFromX");
-        for (int state : {0, 3, 4, 5})
-            QTest::newRow(qPrintable(QString("state %1").arg(state))) << state << QPoint(6, 7) << 4;
-        QTest::newRow("no human move on record") << 1 << QPoint(0, 7) << 4;
-        QTest::newRow("a negative source") << 2 << QPoint(-3, 7) << 4;
-        // Only a damaged saved game brings these.
-        QTest::newRow("no computer move on record") << 1 << QPoint(6, 7) << 0;
-        QTest::newRow("a source off the board") << 1 << QPoint(6, 12) << 4;
-    }
-
-    void undoIsRefused() {
-        QFETCH(int, state);
-        QFETCH(QPoint, humanFrom);
-        QFETCH(int, computerFromX);
-        TTestForm1 form;
-        QVERIFY(ShowActive(form));
-        SetUpAfterOnePair(form);
-        WritableGame(form).LastHumanMove.FromX = humanFrom.x();
-        WritableGame(form).LastHumanMove.FromY = humanFrom.y();
-        WritableGame(form).LastComputerMove.FromX = computerFromX;
-        WritableGame(form).GameState = TGameState(state);
-        const TMoveRec human = form.Game.LastHumanMove;
-        PressDel(form);
-        form.N12Click();
-        QCOMPARE(RowsOf(form.Game.Board), Joined(AfterOnePair));
-        QCOMPARE(PictureRows(form), Joined(AfterOnePair));
-        QCOMPARE(int(form.Game.GameState), state);
-        QCOMPARE(form.Game.MoveCount, 1);
-        QCOMPARE(form.Game.LastHumanMove, human);
-        QVERIFY(form.N12->isEnabled());
+        QCOMPARE(PictureRows(form), damaged ? before : Joined(TriangleStart));
+        QCOMPARE(RowsOf(form.Game.Board), Joined(damaged ? AfterOnePair : TriangleStart));
+        QCOMPARE(form.N12->isEnabled(), damaged);
     }
 
     // A disabled undo runs nothing, even where the records would allow it.

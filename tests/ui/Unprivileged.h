@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 inline constexpr const char* UnprivilegedChild = "TOVRA_UNPRIVILEGED_CHILD";
+inline constexpr const char* PreparedForChild = "TOVRA_PREPARED_FOR_CHILD";
 inline constexpr uid_t Nobody = 65534;
 
 // First thing in main(): a child started by RunInUnprivilegedChild drops to nobody for good.
@@ -39,8 +40,8 @@ inline bool IsUnprivilegedChild() {
 namespace Detail {
 
 // Runs the current test function in the child, with a home, temporary and data folder of its
-// own, and takes over its result.
-inline void RunCurrentTestAsNobody() {
+// own and the path of what the parent prepared, and takes over its result.
+inline void RunCurrentTestAsNobody(const QString& prepared) {
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString runtime = home.filePath(QStringLiteral("runtime"));
@@ -57,6 +58,7 @@ inline void RunCurrentTestAsNobody() {
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QString::fromLatin1(PreparedForChild), prepared);
 
     QString function = QString::fromLatin1(QTest::currentTestFunction());
     if (const char* tag = QTest::currentDataTag()) function += u':' + QString::fromUtf8(tag);
@@ -79,9 +81,15 @@ inline void RunCurrentTestAsNobody() {
 
 // True when the running test function was run as nobody in a child, whose result is now this
 // test's: the caller returns at once. False in the child itself, and when this process is
-// not root and so meets permissions as it is: the caller runs the case here.
-inline bool RanInUnprivilegedChild() {
+// not root and so meets permissions as it is: the caller runs the case here. prepared names
+// what only root could make for the case, another user's file say; the child finds it in
+// PreparedForTheChild().
+inline bool RanInUnprivilegedChild(const QString& prepared = {}) {
     if (::geteuid() != 0 || IsUnprivilegedChild()) return false;
-    Detail::RunCurrentTestAsNobody();
+    Detail::RunCurrentTestAsNobody(prepared);
     return true;
+}
+
+inline QString PreparedForTheChild() {
+    return qEnvironmentVariable(PreparedForChild);
 }

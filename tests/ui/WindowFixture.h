@@ -6,6 +6,7 @@
 #include "support/BoardText.h"
 #include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
+#include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,19 @@ class TTestForm1 : public TForm1 {
         MoveCountAtHighScores = Game.MoveCount;
     }
 };
+
+// The program's windows as main() makes them, with fixed tie-breaks and the high-score file
+// kept in dir.
+template <typename TMain = TForm1> struct TProgramOf {
+    explicit TProgramOf(const QString& dir) : Form1(static_cast<TMain&>(Windows.Form1())) {
+        Form1.SetRandomDraw(Draw);
+        Form1.SetBestFilePath(dir + QStringLiteral("/best.ok"));
+    }
+    TFixedDraw Draw;
+    TProgramWindows Windows{std::make_unique<TMain>()};
+    TMain& Form1;
+};
+using TProgram = TProgramOf<>;
 
 // The board as its piece images show it, top row first: '.' empty, '1' computer's piece,
 // '2' human's piece, 'C' computer's enlarged piece, 'H' human's enlarged piece.
