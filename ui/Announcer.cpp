@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,7 +12,9 @@ void Send(QObject* object, QAccessible::Event type) {
     QAccessible::updateAccessibility(&event);
 }
 
-// The announcer has no picture of its own: a notification whose name is the last text.
+// The announcer has no picture of its own: a notification whose name is the last text. It
+// stands apart from the windows, under the application: Orca speaks a notification inside a
+// dialog after the dialog's name and every label shown in it, the text itself among them.
 class TAnnouncerInterface : public QAccessibleObject {
   public:
     explicit TAnnouncerInterface(TAnnouncer* announcer) : QAccessibleObject(announcer) {}
@@ -23,7 +26,7 @@ class TAnnouncerInterface : public QAccessibleObject {
     }
     QAccessible::State state() const override { return {}; }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(object()->parent());
+        return QAccessible::queryAccessibleInterface(qApp);
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }

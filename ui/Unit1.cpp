@@ -4,6 +4,7 @@
 #include "ui/BoardAccessibility.h"
 #include "ui/BoardKeyboard.h"
 #include "ui/MenuInterfaces.h"
+#include "ui/MenuKeyboard.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Application.h"
@@ -110,6 +111,7 @@ void TForm1::CreateMenu() {
 
     InstallMenuInterfaces();
     QMenuBar* bar = menuBar();
+    KeepAltForMenuBar(bar);
     N1 = bar->addMenu(tr("Игра"));
     N1->setObjectName(QStringLiteral("N1"));
     N4 = item(N1, "N4", tr("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), TGlyph::OpenFolder,

@@ -169,8 +169,7 @@ void TForm2::FormActivate() {
         RadioGroup3->SetItemIndex(lvNormal);
         Label1->setVisible(false);
     }
-    // The first stop of the Tab order; Enter still means OK.
-    RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus(Qt::ActiveWindowFocusReason);
+    BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // A reader does not notice a label that appears: the note is spoken as it does.

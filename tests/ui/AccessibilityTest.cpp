@@ -600,8 +600,10 @@ class TestAccessibility : public QObject {
         TModalAnswer answer([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
             Events().clear();
-            // From the arrangement to the level, then easy, normal, easy again.
-            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up})
+            // From OK past Cancel to the arrangement, on to the level, then easy, normal, easy
+            // again.
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Up,
+                                Qt::Key_Down, Qt::Key_Up})
                 QTest::keyClick(QApplication::focusWidget(), key);
             QCOMPARE(form2.RadioGroup1->ItemIndex(), arTriangle);
             QCOMPARE(form2.RadioGroup3->ItemIndex(), lvEasy);
@@ -613,6 +615,10 @@ class TestAccessibility : public QObject {
             QStringLiteral("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов.");
         QCOMPARE(spoken, (QStringList{note, note}));
         QCOMPARE(Name(Interface(form2.Announcer)), note);
+        // Orca speaks a notification inside a dialog after the dialog's name and every label
+        // shown in it: the note would come twice.
+        for (QAccessibleInterface* a = Interface(form2.Announcer)->parent(); a; a = a->parent())
+            QVERIFY2(a->role() != QAccessible::Dialog, qPrintable(Name(a)));
 
         for (TRadioGroup* group : {form2.RadioGroup1, form2.RadioGroup2, form2.RadioGroup3}) {
             QAccessibleInterface* g = Interface(group);

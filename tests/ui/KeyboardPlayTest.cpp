@@ -8,10 +8,14 @@
 #include "ui/FocusFrame.h"
 #include "ui/Unit6.h"
 
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -405,6 +409,83 @@ class TestKeyboardPlay : public QObject {
         QCOMPARE(form.Game.GameState, gsHumanPick);
         QCOMPARE(PictureRows(form), Joined(TriangleStart));
         QCOMPARE(FramedSquare(form), QPoint(8, 6)); // the frame stays where it was
+    }
+
+    // Alt, pressed and released alone, puts the keyboard on the menu bar: the arrows go
+    // over the menus, Down opens one, Escape closes it and a second Escape hands the board
+    // its focus back; Enter on an item runs it. The board takes no key meanwhile.
+    void altReachesTheMenus() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QMenuBar* bar = form.menuBar();
+        FrameTo(form, 8, 8);
+        Press(form, Qt::Key_Space);
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        const TSeen picked = Seen(form);
+
+        Press(form, Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(bar->activeAction(), form.N1->menuAction());
+        Press(form, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), form.N2->menuAction());
+        Press(form, Qt::Key_Left);
+        QCOMPARE(bar->activeAction(), form.N1->menuAction());
+        Press(form, Qt::Key_Down);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+        QCOMPARE(form.N1->activeAction(), form.N4);
+        QTest::keyClick(form.N1, Qt::Key_Escape);
+        QTRY_VERIFY(!form.N1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar);
+        Press(form, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), Board(form));
+        QCOMPARE(bar->activeAction(), nullptr);
+        QCOMPARE(Seen(form), picked);
+        QCOMPARE(FramedSquare(form), QPoint(8, 8));
+
+        // "Новая", the third item: the picked piece is dropped.
+        Press(form, Qt::Key_Alt);
+        Press(form, Qt::Key_Down);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+        for (int i = 0; i < 2; ++i) QTest::keyClick(form.N1, Qt::Key_Down);
+        QCOMPARE(form.N1->activeAction(), form.N3);
+        QTest::keyClick(form.N1, Qt::Key_Return);
+        QTRY_VERIFY(!form.N1->isVisible());
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+        QTRY_COMPARE(QApplication::focusWidget(), Board(form));
+
+        // Alt with another key is that key's, and the shortcuts work as before.
+        Press(form, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Board(form));
+        Press(form, Qt::Key_Up);
+        Press(form, Qt::Key_Space);
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        Press(form, Qt::Key_F2);
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+    }
+
+    // With a screen reader, Qt's bridge holds each key back until the reader has seen it and
+    // then posts it again; the menu bar has acted on Alt already, and the copies change
+    // nothing, whether Alt went to the bar or back to the board.
+    void altOnceUnderAScreenReader() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QMenuBar* bar = form.menuBar();
+        for (bool fromBar : {false, true}) {
+            Press(form, Qt::Key_Alt);
+            QCOMPARE(QApplication::focusWidget(),
+                     fromBar ? static_cast<QWidget*>(Board(form)) : bar);
+            // The window system's Alt: pressed with no modifier down yet, released with Alt
+            // down. The bridge copies what each reads.
+            for (auto [type, down] : {std::pair{QEvent::KeyPress, Qt::NoModifier},
+                                      std::pair{QEvent::KeyRelease, Qt::AltModifier}}) {
+                const QKeyEvent key(type, Qt::Key_Alt, down);
+                QCoreApplication::postEvent(form.windowHandle(),
+                                            new QKeyEvent(type, key.key(), key.modifiers()));
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(),
+                     fromBar ? static_cast<QWidget*>(Board(form)) : bar);
+        }
     }
 
     // A whole game in which the human uses nothing but the keyboard.

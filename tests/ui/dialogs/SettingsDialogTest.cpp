@@ -109,7 +109,7 @@ class SettingsDialogTest : public QObject {
 
         QCOMPARE(onOpening, shown);
         QCOMPARE(noteShown, shown.Level == 0);
-        QCOMPARE(focused, form_->RadioGroup1->Item(shown.Arrangement)); // the first Tab stop
+        QCOMPARE(focused, form_->BitBtn1);
         QCOMPARE(result, mrOk);
         QCOMPARE(ChoiceOf(*form_), shown);
     }
@@ -209,7 +209,7 @@ class SettingsDialogTest : public QObject {
     }
 
     // Tab follows the window, top to bottom, left to right: arrangement, difficulty, first
-    // mover, OK, Cancel.
+    // mover, OK, Cancel; the dialog opens on OK.
     void tabOrder() {
         game_.Level = lvNormal;
         QList<QWidget*> forward, backward;
@@ -228,11 +228,11 @@ class SettingsDialogTest : public QObject {
         });
         QCOMPARE(result, mrCancel);
         TForm2& f = *form_;
-        QCOMPARE(start, f.RadioGroup1);
-        QCOMPARE(forward, (QList<QWidget*>{f.RadioGroup3, f.RadioGroup2, f.BitBtn1, f.BitBtn2,
-                                           f.RadioGroup1}));
-        QCOMPARE(backward, (QList<QWidget*>{f.BitBtn2, f.BitBtn1, f.RadioGroup2, f.RadioGroup3,
-                                            f.RadioGroup1}));
+        QCOMPARE(start, f.BitBtn1);
+        QCOMPARE(forward, (QList<QWidget*>{f.BitBtn2, f.RadioGroup1, f.RadioGroup3, f.RadioGroup2,
+                                           f.BitBtn1}));
+        QCOMPARE(backward, (QList<QWidget*>{f.RadioGroup2, f.RadioGroup3, f.RadioGroup1, f.BitBtn2,
+                                            f.BitBtn1}));
     }
 
     void frameAndControls() {
