@@ -54,9 +54,11 @@ macro(finish_entry)
 endmacro()
 foreach(line IN LISTS lines)
     if(line MATCHES "^Tovra2000 ([^ ]+) \\(([^)]+)\\)$")
-        finish_entry()
-        set(version "${CMAKE_MATCH_1}")
+        # Taken before finish_entry(), whose own matching overwrites CMAKE_MATCH_<n>.
+        set(next_version "${CMAKE_MATCH_1}")
         set(date "${CMAKE_MATCH_2}")
+        finish_entry()
+        set(version "${next_version}")
         if(result STREQUAL "" AND NOT (version STREQUAL VERSION AND date STREQUAL DATE))
             message(FATAL_ERROR "${NEWS}: the newest entry is ${version} (${date}), "
                 "but this is ${VERSION} (${DATE})")
