@@ -103,9 +103,9 @@ void TForm1::CreateMenu() {
         return action;
     };
     auto separator = [](QMenu* menu, const char* name) {
+        // Without a caption: Qt's style would draw one beside the line as a section title.
         QAction* action = menu->addSeparator();
         action->setObjectName(QString::fromLatin1(name));
-        action->setText(QStringLiteral("-"));
         return action;
     };
 

@@ -214,6 +214,27 @@ class TestMainWindow : public QObject {
         for (const Case& c : cases)
             if (c.item != form.N5 && c.item != form.N12) QVERIFY(c.item->isEnabled());
     }
+
+    // A separator is a bare line: no caption of its own is drawn beside it.
+    void separatorsAreBareLines() {
+        TTestForm1 form;
+        for (QMenu* menu : {form.N1, form.N2}) {
+            menu->popup(QPoint(0, 0));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const QImage shown = menu->grab().toImage();
+            const qreal ratio = shown.devicePixelRatio();
+            for (QAction* item : menu->actions()) {
+                if (!item->isSeparator()) continue;
+                const QRect r = menu->actionGeometry(item);
+                int dark = 0;
+                for (int y = int(r.top() * ratio); y < int((r.bottom() + 1) * ratio); ++y)
+                    for (int x = int(r.left() * ratio); x < int((r.right() + 1) * ratio); ++x)
+                        dark += Brightness(shown.pixel(x, y)) < 96;
+                QVERIFY2(dark == 0, qPrintable(item->objectName()));
+            }
+            menu->hide();
+        }
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
