@@ -104,6 +104,9 @@ check_tree() {
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo launches another desktop entry"
     grep -qF "<screenshot type=\"default\">" "$metainfo" || fail "the metainfo has no screenshot"
+    # English for software centres in any language, Russian where the desktop speaks it.
+    grep -qF "<name>Tovra2000</name>" "$metainfo" && grep -qF "<name xml:lang=\"ru\">Товра2000</name>" "$metainfo" ||
+        fail "the metainfo lacks its English or its Russian name"
     grep -qF "<mediatype>$mime_type</mediatype>" "$metainfo" ||
         fail "the metainfo does not provide the saved games' type"
     grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
