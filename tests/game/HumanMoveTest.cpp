@@ -9,7 +9,7 @@ namespace {
 
 struct Case {
     const char* what;
-    std::array<std::string_view, 8> rows;
+    TRows rows;
     TMoveRec move; // FromX, ToX, FromY, ToY
     int legal;
 };

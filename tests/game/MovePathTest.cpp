@@ -14,7 +14,7 @@ using TSquare = std::pair<int, int>;
 
 struct Case {
     const char* what;
-    std::array<std::string_view, 8> rows;
+    TRows rows;
     TMoveRec move;                      // FromX, ToX, FromY, ToY
     std::map<TSquare, int32_t> numbers; // every numbered square after the trace
     int32_t pathEnd;

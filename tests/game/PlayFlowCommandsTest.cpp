@@ -16,8 +16,6 @@
 
 namespace {
 
-using TRows = std::array<std::string_view, 8>;
-
 TEST(PlayFlowNewGame, HidesTheFaceSwitchesUndoOffSaveOnAndPaintsEverySquare) {
     TPlayFlow flow;
     TGameModel& g = WritableGame(flow);

@@ -30,7 +30,6 @@ static void PrintTo(const TPlayEvent& e, std::ostream* os) {
 
 namespace {
 
-using TRows = std::array<std::string_view, 8>;
 using TSquare = std::pair<int, int>;
 
 // clang-format off

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-inline TBoard BoardFromRows(const std::array<std::string_view, 8>& rows) {
+using TRows = std::array<std::string_view, 8>;
+
+inline TBoard BoardFromRows(const TRows& rows) {
     TBoard b;
     b.Cells.fill(cBorder);
     for (int y = 1; y <= 8; ++y) {

@@ -9,8 +9,8 @@
 #include "support/BoardText.h"
 
 // A triangle game on the given position, in the given state, five pairs into the game.
-inline TGameModel TriangleGame(const std::array<std::string_view, 8>& rows, int32_t firstMover,
-                               int32_t level, TGameState state) {
+inline TGameModel TriangleGame(const TRows& rows, int32_t firstMover, int32_t level,
+                               TGameState state) {
     TGameModel g;
     g.Arrangement = arTriangle;
     g.Board = BoardFromRows(rows);

@@ -10,8 +10,6 @@
 #include <stdexcept>
 #include <string_view>
 
-using TRows = std::array<std::string_view, 8>;
-
 inline const TRows SquareStart = {"111.....", "111.....", "111.....", "........",
                                   "........", ".....222", ".....222", ".....222"};
 inline const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",

@@ -23,8 +23,6 @@
 #include <string>
 #include <string_view>
 
-using TRows = std::array<std::string_view, 8>;
-
 // Tie-break draws that always give the same value, counted.
 class TFixedDraw : public IRandomDraw {
   public:
