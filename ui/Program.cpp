@@ -48,7 +48,6 @@ struct TProgramWindows::TOthers {
 TProgramWindows::TProgramWindows(std::unique_ptr<TForm1> form1)
     : Main(std::move(form1)), Others(std::make_unique<TOthers>(*Main)) {
     Main->Forms = {&Others->Form2, &Others->Form3, &Others->Form4, &Others->Form5, &Others->Form6};
-    Others->Form2.SetGame(&Main->Game);
 }
 
 // The other five are the main window's children: they go first.
