@@ -7,7 +7,7 @@
 #include "storage/HighScoreFile.h"
 #include "support/RuleChecks.h"
 #include "support/SeededHuman.h"
-#include "ui/FileAccess.h"
+#include "ui/files/FileAccess.h"
 
 #include <QFile>
 #include <QStringList>

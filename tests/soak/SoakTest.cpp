@@ -10,8 +10,8 @@
 #include "SoakChecks.h"
 #include "game/NewGame.h"
 #include "support/SeededHuman.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QAction>
 #include <QLabel>

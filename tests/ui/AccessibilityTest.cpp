@@ -4,14 +4,14 @@
 
 #include "WindowFixture.h"
 #include "storage/HighScoreTable.h"
-#include "ui/BoardAccessibility.h"
-#include "ui/BoardKeyboard.h"
-#include "ui/FocusFrame.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
+#include "ui/board/BoardAccessibility.h"
+#include "ui/board/BoardKeyboard.h"
+#include "ui/board/FocusFrame.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
+#include "ui/windows/Unit6.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -5,7 +5,7 @@
 // folders a test program cannot run from.
 
 #include "FilesFixture.h"
-#include "ui/BestFile.h"
+#include "ui/files/BestFile.h"
 
 #include <QDir>
 #include <QScopeGuard>

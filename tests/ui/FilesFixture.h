@@ -8,12 +8,12 @@
 #include "WindowFixture.h"
 #include "dialogs/ModalDriver.h"
 #include "storage/SavedGame.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
 #include "ui/vcl/Application.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
+#include "ui/windows/Unit6.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,9 +4,9 @@
 
 #include "WindowFixture.h"
 #include "support/SeededHuman.h"
-#include "ui/BoardKeyboard.h"
-#include "ui/FocusFrame.h"
-#include "ui/Unit6.h"
+#include "ui/board/BoardKeyboard.h"
+#include "ui/board/FocusFrame.h"
+#include "ui/windows/Unit6.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // The program's language from the desktop's preferred languages, as Qt lists them: the first
 // Russian or English one wins, no language at all is Russian, any other language English.
 
-#include "ui/Language.h"
+#include "ui/program/Language.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // game goes on.
 
 #include "FilesFixture.h"
-#include "ui/Program.h"
+#include "ui/program/Program.h"
 
 #include <QDir>
 

@@ -6,10 +6,10 @@
 // stands: nothing of a window moves for a language.
 
 #include "FilesFixture.h"
-#include "ui/BoardAccessibility.h"
-#include "ui/FileAccess.h"
-#include "ui/LoadWarning.h"
-#include "ui/Program.h"
+#include "ui/board/BoardAccessibility.h"
+#include "ui/files/FileAccess.h"
+#include "ui/files/LoadWarning.h"
+#include "ui/program/Program.h"
 
 #include <QAccessible>
 #include <QDir>

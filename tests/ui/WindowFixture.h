@@ -6,10 +6,10 @@
 #include "support/BoardText.h"
 #include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
-#include "ui/Program.h"
-#include "ui/Unit1.h"
+#include "ui/program/Program.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
+#include "ui/windows/Unit1.h"
 
 #include <QApplication>
 #include <QDialog>

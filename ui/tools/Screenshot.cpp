@@ -2,8 +2,8 @@
 // Saves a picture of the main window, menu bar included, as a game in progress shows it.
 // Run on the offscreen platform: tovra_screenshot [output.png] (default docs/screenshot.png).
 
-#include "ui/Unit1.h"
 #include "ui/vcl/Timer.h"
+#include "ui/windows/Unit1.h"
 
 #include <QApplication>
 #include <QDir>

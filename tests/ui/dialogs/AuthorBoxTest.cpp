@@ -3,8 +3,8 @@
 
 #include "ModalDriver.h"
 
-#include "ui/Unit3.h"
 #include "ui/vcl/Image.h"
+#include "ui/windows/Unit3.h"
 
 #include <QLabel>
 #include <QSet>

@@ -3,7 +3,7 @@
 
 #include "ModalDriver.h"
 
-#include "ui/Unit6.h"
+#include "ui/windows/Unit6.h"
 
 #include <QLabel>
 #include <QScreen>

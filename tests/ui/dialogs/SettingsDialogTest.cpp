@@ -4,8 +4,8 @@
 #include "ModalDriver.h"
 
 #include "game/GameModel.h"
-#include "ui/Unit2.h"
 #include "ui/vcl/Forms.h"
+#include "ui/windows/Unit2.h"
 
 #include <QLabel>
 #include <QPushButton>

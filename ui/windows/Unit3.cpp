@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Unit3.h"
+#include "ui/windows/Unit3.h"
 
-#include "ui/DialogLook.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Image.h"
+#include "ui/windows/DialogLook.h"
 
 #include <QLabel>
 #include <QShowEvent>

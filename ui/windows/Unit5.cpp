@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Unit5.h"
+#include "ui/windows/Unit5.h"
 
-#include "ui/DialogLook.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/Image.h"
+#include "ui/windows/DialogLook.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Menu commands of the main window other than undo.
 
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 #include "storage/SavedGameFile.h"
-#include "ui/FileAccess.h"
-#include "ui/LoadWarning.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit6.h"
+#include "ui/files/FileAccess.h"
+#include "ui/files/LoadWarning.h"
 #include "ui/vcl/Dialogs.h"
 #include "ui/vcl/Forms.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit6.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Unit6.h"
+#include "ui/windows/Unit6.h"
 
-#include "ui/DialogLook.h"
+#include "ui/windows/DialogLook.h"
 
 #include <QLabel>
 #include <QShowEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
-#include "ui/BoardAccessibility.h"
-#include "ui/BoardKeyboard.h"
-#include "ui/MenuInterfaces.h"
-#include "ui/MenuKeyboard.h"
+#include "ui/board/BoardAccessibility.h"
+#include "ui/board/BoardKeyboard.h"
+#include "ui/menu/MenuInterfaces.h"
+#include "ui/menu/MenuKeyboard.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Application.h"

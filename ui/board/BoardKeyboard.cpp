@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BoardKeyboard.h"
+#include "ui/board/BoardKeyboard.h"
 
-#include "ui/FocusFrame.h"
-#include "ui/Unit1.h"
+#include "ui/board/FocusFrame.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/Image.h"
+#include "ui/windows/Unit1.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BestFile.h"
+#include "ui/files/BestFile.h"
 
 #include "storage/HighScoreFile.h"
-#include "ui/FileAccess.h"
+#include "ui/files/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BoardInterfaces.h"
+#include "ui/board/BoardInterfaces.h"
 
-#include "ui/BoardAccessibility.h"
-#include "ui/Unit1.h"
+#include "ui/board/BoardAccessibility.h"
 #include "ui/vcl/Image.h"
+#include "ui/windows/Unit1.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/MenuKeyboard.h"
+#include "ui/menu/MenuKeyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

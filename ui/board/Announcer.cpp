@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Announcer.h"
+#include "ui/board/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

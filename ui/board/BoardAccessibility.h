@@ -5,7 +5,7 @@
 
 #include "game/Board.h"
 #include "game/PlayReport.h"
-#include "ui/Announcer.h"
+#include "ui/board/Announcer.h"
 
 #include <QObject>
 #include <QString>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Unit4.h"
+#include "ui/windows/Unit4.h"
 
-#include "ui/BestFile.h"
-#include "ui/DialogLook.h"
+#include "ui/files/BestFile.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Dialogs.h"
 #include "ui/vcl/Image.h"
+#include "ui/windows/DialogLook.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BoardAccessibility.h"
+#include "ui/board/BoardAccessibility.h"
 
-#include "ui/BoardInterfaces.h"
-#include "ui/BoardKeyboard.h"
-#include "ui/Unit1.h"
+#include "ui/board/BoardInterfaces.h"
+#include "ui/board/BoardKeyboard.h"
 #include "ui/vcl/Image.h"
+#include "ui/windows/Unit1.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

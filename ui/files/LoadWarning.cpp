@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/LoadWarning.h"
+#include "ui/files/LoadWarning.h"
 
-#include "ui/FileAccess.h"
+#include "ui/files/FileAccess.h"
 
 #include <QCoreApplication>
 

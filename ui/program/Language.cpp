@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Language.h"
+#include "ui/program/Language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

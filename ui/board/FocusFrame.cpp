@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/FocusFrame.h"
+#include "ui/board/FocusFrame.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/FileAccess.h"
+#include "ui/files/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QFile>

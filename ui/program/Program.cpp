@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Program.h"
+#include "ui/program/Program.h"
 
-#include "ui/CommandLine.h"
-#include "ui/FileAccess.h"
-#include "ui/Language.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
+#include "ui/files/FileAccess.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/program/CommandLine.h"
+#include "ui/program/Language.h"
 #include "ui/vcl/Application.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
+#include "ui/windows/Unit6.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -2,9 +2,9 @@
 // The board's handlers: each passes the click or the tick to the play flow and paints what
 // the flow reports.
 
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
-#include "ui/BoardAccessibility.h"
+#include "ui/board/BoardAccessibility.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table as seen from the main window.
 
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 #include "storage/UpdateHighScores.h"
-#include "ui/BestFile.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/files/BestFile.h"
 #include "ui/vcl/Forms.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/MenuInterfaces.h"
+#include "ui/menu/MenuInterfaces.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Program.h"
+#include "ui/program/Program.h"
 #include "ui/vcl/Application.h"
 
 int main(int argc, char** argv) {
