@@ -32,6 +32,8 @@ class TBoardAccessibility : public QObject {
     // Tells the reader what a step changed and what happened: called with each step's report,
     // once the view holds the screen after it.
     void Tell(const TPlayReport& report);
+    // Speaks a text of the window's own, one no report carries.
+    void Announce(const QString& text);
 
     // Each announcement goes to the next announcer in turn, so that the reader still finds
     // every text of a step, and of the steps right after it, when it comes to fetch it.
@@ -53,7 +55,6 @@ class TBoardAccessibility : public QObject {
     void FrameChanged();
     void FocusFramedSquare();
     void SquareChanged(int x, int y);
-    void Announce(const QString& text);
 
     TBoardView& board_;
     TBoardKeyboard& keyboard_;

@@ -108,6 +108,10 @@ void TBoardView::Show(const TPlayReport& report, const TScreen& screen) {
     }
 }
 
+void TBoardView::Announce(const QString& text) {
+    accessibility_->Announce(text);
+}
+
 TImage* TBoardView::PieceImage(int x, int y) const {
     return PieceImages[TSquare{x, y}.Index()];
 }

@@ -57,6 +57,9 @@ class TBoardView : public QWidget {
     // Shows what a step reports, screen being the flow's screen after it. The reader is told
     // first, so that its words come before any window the step goes on to open.
     void Show(const TPlayReport& report, const TScreen& screen);
+    // Has the screen reader speak a text of the window's own, one that no report carries (what
+    // a file command did, say).
+    void Announce(const QString& text);
 
   signals:
     // A square's picture was clicked, or pressed by Space, Enter or a screen reader.
