@@ -3,6 +3,7 @@
 // game with key presses alone, and the frame's pixels.
 
 #include "WindowFixture.h"
+#include "support/Positions.h"
 #include "support/SeededHuman.h"
 #include "ui/board/BoardKeyboard.h"
 #include "ui/board/FocusFrame.h"
@@ -92,9 +93,6 @@ double Luminance(QColor c) {
     };
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
-
-const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                             ".......2", "......22", ".....222", "....2222"};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "FilesFixture.h"
 #include "storage/SavedGameCheck.h"
+#include "support/FolderTest.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -98,18 +99,13 @@ void CancelFileDialog(QWidget* dialog) {
 
 } // namespace
 
-class TestSavedGames : public QObject {
+class TestSavedGames : public TFolderTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    QString Path(const QString& name) const { return dir_->filePath(name); }
 
   private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
 
     void saveThenLoadGivesBackEveryField() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayTwoPairsAndPick(form);
@@ -146,8 +142,8 @@ class TestSavedGames : public QObject {
     void theRealFileDialogs() {
         const QString home = QDir::currentPath();
         auto back = qScopeGuard([&] { QDir::setCurrent(home); });
-        QDir::setCurrent(dir_->path());
-        TProgram program(dir_->path());
+        QDir::setCurrent(Folder());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         const QString file = Path(QStringLiteral("first.tvr"));
@@ -198,7 +194,7 @@ class TestSavedGames : public QObject {
     }
 
     void cancelledDialogsDoNothing() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         ClickSquare(form, 8, 5);
@@ -211,13 +207,13 @@ class TestSavedGames : public QObject {
             QVERIFY(script.Done() && script.Unexpected.isEmpty());
             QVERIFY(StateOf(form) == before);
         }
-        QVERIFY(QDir(dir_->path()).isEmpty());
+        QVERIFY(QDir(Folder()).isEmpty());
     }
 
     // Files that cannot be a game: the warning box names the file, says why when it was read
     // whole, and the game is left as it was, a picked piece included.
     void unreadableFilesGiveTheWarning() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         const TSavedGame sound = RecordOf(form.Game);
@@ -271,7 +267,7 @@ class TestSavedGames : public QObject {
     // No file: nothing at all. Something that is no file: the error box, and a pipe is never
     // opened, so nothing waits for a writer.
     void openingWhatIsNoFile() {
-        QDir(dir_->path()).mkdir(QStringLiteral("folder.tvr"));
+        QDir(Folder()).mkdir(QStringLiteral("folder.tvr"));
         QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
                  0);
         const struct {
@@ -279,7 +275,7 @@ class TestSavedGames : public QObject {
             bool errorBox;
         } cases[] = {{"missing.tvr", false}, {"folder.tvr", true}, {"pipe.tvr", true}};
         for (const auto& c : cases) {
-            TProgram program(dir_->path());
+            TProgram program(Folder());
             TForm1& form = program.Form1;
             QVERIFY(ShowActive(form));
             const TWindowState before = StateOf(form);
@@ -303,12 +299,12 @@ class TestSavedGames : public QObject {
     // the game goes on, a saved game already at the place is kept whole, and no temporary file
     // is left behind.
     void failedSavesKeepTheOldFile() {
-        QDir dir(dir_->path());
+        QDir dir(Folder());
         dir.mkdir(QStringLiteral("folder.tvr"));
         QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
                  0);
         WriteBytes(Path(QStringLiteral("plain")), {1, 2, 3});
-        TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
+        TSavedGame old = RecordOf(TProgram(Folder()).Form1.Game);
         old.MoveCount = 3;
         WriteSavedGame(Path(QStringLiteral("old.tvr")), old);
         const std::vector<uint8_t> oldBytes = FileBytes(Path(QStringLiteral("old.tvr")));
@@ -327,7 +323,7 @@ class TestSavedGames : public QObject {
             {"a path below a regular file", "plain/game.tvr", "game.tvr", false},
         };
         for (const auto& c : cases) {
-            TProgram program(dir_->path());
+            TProgram program(Folder());
             TForm1& form = program.Form1;
             QVERIFY(ShowActive(form));
             ClickSquare(form, 8, 5);
@@ -348,7 +344,7 @@ class TestSavedGames : public QObject {
             QVERIFY2(text.startsWith(QStringLiteral("Не удалось записать файл ") +
                                      QString::fromLatin1(c.bareName) + u'\n'),
                      qPrintable(text));
-            QVERIFY2(!text.contains(dir_->path()), qPrintable(text));
+            QVERIFY2(!text.contains(Folder()), qPrintable(text));
             QVERIFY2(StateOf(form) == before, c.what);
             QVERIFY2(FileBytes(Path(QStringLiteral("old.tvr"))) == oldBytes, c.what);
             QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), entries);
@@ -372,7 +368,7 @@ class TestSavedGames : public QObject {
         const QString chosen = throughLink ? Path(QStringLiteral("link.tvr")) : real;
         if (throughLink) QVERIFY(QFile::link(real, chosen));
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         Answer(form.SaveDialog1, chosen);
@@ -384,10 +380,9 @@ class TestSavedGames : public QObject {
         QCOMPARE(ModeOf(real), mode);
         QCOMPARE(QFileInfo(chosen).isSymLink(), throughLink);
         if (throughLink) QCOMPARE(QFileInfo(chosen).symLinkTarget(), real);
-        QCOMPARE(
-            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
-            throughLink ? QStringList({QStringLiteral("link.tvr"), QStringLiteral("real.tvr")})
-                        : QStringList{QStringLiteral("real.tvr")});
+        QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 throughLink ? QStringList({QStringLiteral("link.tvr"), QStringLiteral("real.tvr")})
+                             : QStringList{QStringLiteral("real.tvr")});
     }
 
     // A saved game the user made read-only is how a game is kept: saving over it gives the
@@ -395,7 +390,7 @@ class TestSavedGames : public QObject {
     void aReadOnlySavedGameIsRefusedAndStillLoads() {
         if (RanInUnprivilegedChild()) return;
         const QString file = Path(QStringLiteral("kept.tvr"));
-        TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
+        TSavedGame old = RecordOf(TProgram(Folder()).Form1.Game);
         old.MoveCount = 3;
         WriteSavedGame(file, old);
         const std::vector<uint8_t> oldBytes = FileBytes(file);
@@ -403,17 +398,16 @@ class TestSavedGames : public QObject {
         const QFile::Permissions mode = ModeOf(file);
 
         TBox box;
-        SaveRefused(dir_->path(), file, box);
+        SaveRefused(Folder(), file, box);
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Text,
                  QStringLiteral("Не удалось записать файл kept.tvr\nфайл защищён от записи"));
         QVERIFY(FileBytes(file) == oldBytes);
         QCOMPARE(ModeOf(file), mode);
-        QCOMPARE(
-            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-            QStringList{QStringLiteral("kept.tvr")});
+        QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.tvr")});
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         Answer(form.OpenDialog1, file);
@@ -435,7 +429,7 @@ class TestSavedGames : public QObject {
     void aWritableFileInAFolderWithoutRoomIsSavedInPlace() {
         if (RanInUnprivilegedChild()) return;
         QFETCH(bool, throughLink);
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("shared")));
         const QString folder = Path(QStringLiteral("shared"));
         const QString file = folder + QStringLiteral("/game.tvr");
         const QString link = Path(QStringLiteral("link.tvr"));
@@ -449,7 +443,7 @@ class TestSavedGames : public QObject {
             return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
         };
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         ClickSquare(form, 8, 5);
@@ -482,10 +476,10 @@ class TestSavedGames : public QObject {
             // Another user's file takes root to make; the save runs as nobody.
             if (::geteuid() != 0) QSKIP("only root can make another user's file");
             const QString folder = Path(QStringLiteral("sticky"));
-            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sticky")));
-            QCOMPARE(::chmod(QFile::encodeName(dir_->path()).constData(), 0755), 0);
+            QVERIFY(QDir(Folder()).mkdir(QStringLiteral("sticky")));
+            QCOMPARE(::chmod(QFile::encodeName(Folder()).constData(), 0755), 0);
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
-            TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
+            TSavedGame old = RecordOf(TProgram(Folder()).Form1.Game);
             old.MoveCount = 3;
             const QString file = folder + QStringLiteral("/shared.tvr");
             WriteSavedGame(file, old);
@@ -500,7 +494,7 @@ class TestSavedGames : public QObject {
         QVERIFY(QFileInfo(file).isWritable() && QFileInfo(folder).isWritable());
 
         TBox box;
-        SaveRefused(dir_->path(), file, box);
+        SaveRefused(Folder(), file, box);
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QVERIFY2(box.Text.startsWith(QStringLiteral("Не удалось записать файл shared.tvr\n")),
                  qPrintable(box.Text));
@@ -518,10 +512,10 @@ class TestSavedGames : public QObject {
     }
     void theSaveDialogRefusesAMissingFolder() {
         QFETCH(bool, folderRemoved);
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("gone")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("gone")));
         const QString gone = Path(QStringLiteral("gone"));
         const QString missing = folderRemoved ? gone : gone + QStringLiteral("/missing");
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         // The dialog opens where the last file was chosen.
@@ -544,9 +538,8 @@ class TestSavedGames : public QObject {
         QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Warning);
         QVERIFY2(script.Boxes.at(0).Text.startsWith(QDir::toNativeSeparators(missing) + u'\n'),
                  qPrintable(script.Boxes.at(0).Text));
-        QCOMPARE(
-            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-            folderRemoved ? QStringList() : QStringList{QStringLiteral("gone")});
+        QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 folderRemoved ? QStringList() : QStringList{QStringLiteral("gone")});
         if (!folderRemoved) QVERIFY(QDir(gone).isEmpty());
     }
 };

@@ -480,7 +480,7 @@ class TestTranslation : public QObject {
             TPlayReport report;
             report.Events[0] = events[i];
             report.EventCount = 1;
-            form.Board->Accessibility()->Tell(report);
+            form.Board->Show(report, form.Flow.Screen());
             heard << announcers[i % announcers.size()]->Text();
         }
         QCOMPARE(heard, Column(AnnouncementTexts));

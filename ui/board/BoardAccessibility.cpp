@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/BoardAccessibility.h"
 
-#include "ui/board/BoardInterfaces.h"
 #include "ui/board/BoardKeyboard.h"
-#include "ui/board/BoardView.h"
 #include "ui/vcl/Image.h"
 
 #include <QAccessible>
@@ -130,11 +128,12 @@ QString MoveText(const TMoveRec& move) {
     return SquareName(move.FromX, move.FromY) + u'–' + SquareName(move.ToX, move.ToY);
 }
 
-TBoardAccessibility::TBoardAccessibility(TBoardView& board, TBoardKeyboard& keyboard)
-    : QObject(&board), board_(board), keyboard_(keyboard), told_(board.Screen()) {
-    // Known before anyone asks for the board's interface, which Qt then keeps.
+TBoardAccessibility::TBoardAccessibility(QWidget& board, const TSquareImages& squares,
+                                         TBoardKeyboard& keyboard, const TScreen& screen)
+    : QObject(&board), board_(board), squares_(squares), keyboard_(keyboard), screen_(screen),
+      told_(screen) {
+    // Known before anything names the board, which makes Qt ask for its interface.
     Boards().insert(&board_, this);
-    InstallBoardInterfaces();
     for (TAnnouncer*& announcer : announcers_) announcer = new TAnnouncer(&board_);
     board_.setAccessibleName(tr("Доска"));
     board_.setAccessibleDescription(
@@ -156,7 +155,7 @@ bool TBoardAccessibility::IsSquare(const QObject* object) const {
     const auto* image = qobject_cast<const TImage*>(object);
     if (!image || image->parentWidget() != &board_) return false;
     const TSquare square = TSquare::OfTag(image->Tag);
-    return IsPlayingSquare(square.X, square.Y) && board_.PieceImage(square.X, square.Y) == image;
+    return IsPlayingSquare(square.X, square.Y) && Square(square.X, square.Y) == image;
 }
 
 bool TBoardAccessibility::IsAnnouncer(const QObject* object) const {
@@ -164,7 +163,7 @@ bool TBoardAccessibility::IsAnnouncer(const QObject* object) const {
 }
 
 TSquareContent TBoardAccessibility::Content(int x, int y) const {
-    return ContentOf(board_.Screen().At(x, y));
+    return ContentOf(screen_.At(x, y));
 }
 
 QString TBoardAccessibility::SquareText(int x, int y) const {
@@ -191,7 +190,8 @@ bool TBoardAccessibility::Framed(int x, int y) const {
 }
 
 // The squares first, in the order they changed, then the words.
-void TBoardAccessibility::Tell(const TPlayReport& report) {
+void TBoardAccessibility::Tell(const TPlayReport& report, const TScreen& screen) {
+    screen_ = screen;
     for (int i = 0; i < report.SquareCount; ++i) {
         const TSquareChange& c = report.Squares[static_cast<std::size_t>(i)];
         SquareChanged(c.X, c.Y);
@@ -206,11 +206,11 @@ void TBoardAccessibility::Tell(const TPlayReport& report) {
 // comes or goes.
 void TBoardAccessibility::SquareChanged(int x, int y) {
     const std::size_t index = TSquare{x, y}.Index();
-    const TSquarePicture now = board_.Screen().At(x, y);
+    const TSquarePicture now = screen_.At(x, y);
     const TSquareContent before = ContentOf(told_.Squares[index]), after = ContentOf(now);
     told_.Squares[index] = now;
     if (before == after) return;
-    QObject* square = board_.PieceImage(x, y);
+    QObject* square = Square(x, y);
     Send(square, QAccessible::NameChanged);
     if ((before == TSquareContent::Picked) == (after == TSquareContent::Picked)) return;
     QAccessible::State changed;
@@ -240,7 +240,7 @@ void TBoardAccessibility::FrameChanged() {
 void TBoardAccessibility::FocusFramedSquare() {
     if (!board_.hasFocus() || !keyboard_.FrameShown()) return;
     const QPoint at = keyboard_.Square();
-    Send(board_.PieceImage(at.x(), at.y()), QAccessible::Focus);
+    Send(Square(at.x(), at.y()), QAccessible::Focus);
 }
 
 // When the board gets the focus back, from a window that closed or from another program, Qt

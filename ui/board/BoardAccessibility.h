@@ -6,14 +6,15 @@
 #include "game/Board.h"
 #include "game/PlayReport.h"
 #include "ui/board/Announcer.h"
+#include "ui/board/SquareImages.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 
+class QWidget;
 class TBoardKeyboard;
-class TBoardView;
 
 // A square as a chess player names it: a–h from the left, 1–8 from the bottom.
 QString SquareName(int x, int y);
@@ -26,12 +27,14 @@ enum class TSquareContent { Empty, Human, Computer, Picked };
 class TBoardAccessibility : public QObject {
     Q_OBJECT
   public:
-    TBoardAccessibility(TBoardView& board, TBoardKeyboard& keyboard);
+    // board: the widget that holds the squares' pictures; screen: what they show now.
+    TBoardAccessibility(QWidget& board, const TSquareImages& squares, TBoardKeyboard& keyboard,
+                        const TScreen& screen);
     ~TBoardAccessibility() override;
 
-    // Tells the reader what a step changed and what happened: called with each step's report,
-    // once the view holds the screen after it.
-    void Tell(const TPlayReport& report);
+    // Tells the reader what a step changed and what happened, screen being what the board
+    // shows after it.
+    void Tell(const TPlayReport& report, const TScreen& screen);
     // Speaks a text of the window's own, one no report carries.
     void Announce(const QString& text);
 
@@ -42,7 +45,8 @@ class TBoardAccessibility : public QObject {
 
     // For the accessible interfaces of the board and its squares.
     static TBoardAccessibility* OfBoard(const QObject* board);
-    TBoardView& Board() const { return board_; }
+    QWidget& Board() const { return board_; }
+    TImage* Square(int x, int y) const { return ImageAt(squares_, x, y); }
     bool IsSquare(const QObject* object) const;
     TSquareContent Content(int x, int y) const;
     QString SquareText(int x, int y) const;
@@ -56,9 +60,11 @@ class TBoardAccessibility : public QObject {
     void FocusFramedSquare();
     void SquareChanged(int x, int y);
 
-    TBoardView& board_;
+    QWidget& board_;
+    const TSquareImages& squares_;
     TBoardKeyboard& keyboard_;
     std::array<TAnnouncer*, AnnouncerCount> announcers_{};
     std::size_t next_ = 0;
-    TScreen told_; // the squares as the reader was last told them
+    TScreen screen_; // what the board shows
+    TScreen told_;   // the squares as the reader was last told them
 };

@@ -2,7 +2,6 @@
 #include "ui/board/BoardInterfaces.h"
 
 #include "ui/board/BoardAccessibility.h"
-#include "ui/board/BoardView.h"
 #include "ui/vcl/Image.h"
 
 #include <QAccessibleWidget>
@@ -13,7 +12,7 @@ namespace {
 // Rows of the table run top to bottom as the board is seen, columns left to right: the cell
 // at (row, column) is the square (column + 1, row + 1).
 QAccessibleInterface* SquareInterface(const TBoardAccessibility& access, int x, int y) {
-    return QAccessible::queryAccessibleInterface(access.Board().PieceImage(x, y));
+    return QAccessible::queryAccessibleInterface(access.Square(x, y));
 }
 
 // A board is no list of records, so it does not take the table role, under which Orca reads a

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/BoardKeyboard.h"
 
-#include "ui/board/BoardView.h"
 #include "ui/board/FocusFrame.h"
 #include "ui/vcl/Image.h"
 
@@ -29,8 +28,8 @@ QPoint Step(int key) {
 
 } // namespace
 
-TBoardKeyboard::TBoardKeyboard(TBoardView& board)
-    : QObject(&board), board_(board), frame_(new TFocusFrame(&board)) {
+TBoardKeyboard::TBoardKeyboard(QWidget& board, const TSquareImages& squares)
+    : QObject(&board), board_(board), squares_(squares), frame_(new TFocusFrame(&board)) {
     frame_->setObjectName(QStringLiteral("FocusFrame"));
     frame_->setVisible(false);
     board_.setFocusPolicy(Qt::StrongFocus);
@@ -74,7 +73,7 @@ bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     // A held key acts once; without a frame there is no square to act on.
     if (shown_ && !autoRepeat) {
-        TImage* square = board_.PieceImage(square_.x(), square_.y());
+        TImage* square = ImageAt(squares_, square_.x(), square_.y());
         emit square->Click(square); // the very signal a mouse click on the square sends
     }
     return true;
@@ -82,7 +81,7 @@ bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
 
 void TBoardKeyboard::ShowFrame(bool shown) {
     if (shown) {
-        frame_->setGeometry(board_.PieceImage(square_.x(), square_.y())->geometry());
+        frame_->setGeometry(ImageAt(squares_, square_.x(), square_.y())->geometry());
         frame_->raise();
     }
     if (shown == shown_ && !shown) return;

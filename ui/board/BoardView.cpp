@@ -2,6 +2,7 @@
 #include "ui/board/BoardView.h"
 
 #include "ui/board/BoardAccessibility.h"
+#include "ui/board/BoardInterfaces.h"
 #include "ui/board/BoardKeyboard.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Image.h"
@@ -10,8 +11,7 @@
 
 #include <cassert>
 
-TBoardView::TBoardView(QWidget* parent, const TScreen& screen)
-    : QWidget(parent), screen_(screen) {
+TBoardView::TBoardView(QWidget* parent, const TScreen& screen) : QWidget(parent), screen_(screen) {
     setObjectName(QStringLiteral("ClientArea"));
     setFixedSize(8 * SquareSize, 8 * SquareSize);
     // Children made later lie above earlier ones: the face above every square.
@@ -24,8 +24,11 @@ TBoardView::TBoardView(QWidget* parent, const TScreen& screen)
         ResultImage->SetPicture(Template(screen.Result)->Picture());
         ResultImage->setVisible(true);
     }
-    keyboard_ = new TBoardKeyboard(*this);
-    accessibility_ = new TBoardAccessibility(*this, *keyboard_);
+    // Qt keeps the first interface it gets for the board: the factory is there before the
+    // reader's side of the board names it.
+    InstallBoardInterfaces();
+    keyboard_ = new TBoardKeyboard(*this, PieceImages);
+    accessibility_ = new TBoardAccessibility(*this, PieceImages, *keyboard_, screen);
     connect(keyboard_, &TBoardKeyboard::UndoAsked, this, &TBoardView::UndoAsked);
 }
 
@@ -96,7 +99,7 @@ void TBoardView::CreateResultImage() {
 
 void TBoardView::Show(const TPlayReport& report, const TScreen& screen) {
     screen_ = screen;
-    accessibility_->Tell(report);
+    accessibility_->Tell(report, screen);
     for (int i = 0; i < report.SquareCount; ++i) {
         const TSquareChange& c = report.Squares[static_cast<std::size_t>(i)];
         PieceImage(c.X, c.Y)->SetPicture(Template(c.Picture)->Picture());
@@ -113,7 +116,7 @@ void TBoardView::Announce(const QString& text) {
 }
 
 TImage* TBoardView::PieceImage(int x, int y) const {
-    return PieceImages[TSquare{x, y}.Index()];
+    return ImageAt(PieceImages, x, y);
 }
 
 TImage* TBoardView::Template(TSquarePicture picture) const {

@@ -6,11 +6,9 @@
 // flow's screen, and tells the window what the player did. It never changes the game.
 
 #include "game/PlayReport.h"
-#include "game/Square.h"
+#include "ui/board/SquareImages.h"
 
 #include <QWidget>
-
-#include <array>
 
 class QString;
 class TBoardAccessibility;
@@ -28,8 +26,8 @@ class TBoardView : public QWidget {
     ~TBoardView() override;
 
     // The tiles and the pictures over them, by TSquare::Index; the face lies above them all.
-    std::array<TImage*, TSquare::Count> BackImages{};
-    std::array<TImage*, TSquare::Count> PieceImages{};
+    TSquareImages BackImages{};
+    TSquareImages PieceImages{};
     TImage* ResultImage = nullptr;
 
     // Hidden stores of the pictures that the board's images copy.
