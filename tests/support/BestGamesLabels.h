@@ -6,9 +6,9 @@
 #include "ui/windows/Unit4.h"
 
 #include <QLabel>
-#include <QToolButton>
 #include <QString>
 #include <QTest>
+#include <QToolButton>
 
 #include <array>
 #include <functional>

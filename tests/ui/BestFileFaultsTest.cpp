@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -102,6 +103,26 @@ class TestBestFileFaults : public TFolderTest {
         QVERIFY(OverWithTheWinnersFace(form));
         QVERIFY(FileBytes(best) == bytes);
         QCOMPARE(Entries(), QStringList{QStringLiteral("best.ok")});
+    }
+
+    // A read the system stops: the error box gives the system's reason on its second line.
+    // /proc/self/mem is a regular file that opens, and the test's own address 0, where the read
+    // starts, is mapped to nothing. Only read here: a write would go into this very process.
+    void aFailedReadSaysWhy() {
+        const QString best = Path(QStringLiteral("best.ok"));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), best));
+        TProgram program(Folder());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        std::array<QString, 12> shown;
+        TModalScript script;
+        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
+        QCOMPARE(script.Boxes.at(0).Text,
+                 QStringLiteral("Не удалось прочитать файл best.ok\n") + qt_error_string(EIO));
+        QVERIFY(QFileInfo(best).isSymLink());
     }
 
     // Longer than the table: it is read from its first 96 bytes, and a win rewrites only

@@ -4,6 +4,7 @@
 // not write.
 
 #include "FilesFixture.h"
+#include "HomeFolder.h"
 #include "storage/SavedGameCheck.h"
 #include "support/FolderTest.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -138,11 +140,9 @@ class TestSavedGames : public TFolderTest {
     }
 
     // Qt's own dialogs, typed into: the suffix is added, replacing a file needs a yes. They
-    // open in the working folder the first time.
+    // open at home the first time, where no documents folder is.
     void theRealFileDialogs() {
-        const QString home = QDir::currentPath();
-        auto back = qScopeGuard([&] { QDir::setCurrent(home); });
-        QDir::setCurrent(Folder());
+        THomeFolder home(Folder());
         TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
@@ -210,9 +210,9 @@ class TestSavedGames : public TFolderTest {
         QVERIFY(QDir(Folder()).isEmpty());
     }
 
-    // Files that cannot be a game: the warning box names the file, says why when it was read
-    // whole, and the game is left as it was, a picked piece included.
-    void unreadableFilesGiveTheWarning() {
+    // Every file refused as a game gets the warning box: the file's bare name on the first line,
+    // why on the second. The game is left as it was, a picked piece included.
+    void refusedFilesSayWhy() {
         TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
@@ -225,43 +225,75 @@ class TestSavedGames : public TFolderTest {
             const TSavedGameBytes b = EncodeSavedGame(s);
             return std::vector<uint8_t>(b.begin(), b.end());
         };
+        // A read the system stops: /proc/self/mem is a regular file that opens, and reading the
+        // test's own address 0, which nothing maps, fails.
+        const QString failingRead = QStringLiteral("/proc/self/mem");
+        const QString tooShort = QStringLiteral("Файл короче сохранённой игры (848 байт).");
         const struct {
             const char* what;
             std::vector<uint8_t> bytes;
-            const char* reason;
+            QString reason;
+            bool readFails = false;
         } cases[] = {
-            {"empty", {}, nullptr},
-            {"one byte short", {soundBytes.begin(), soundBytes.end() - 1}, nullptr},
+            {"empty", {}, tooShort},
+            {"ten bytes", std::vector<uint8_t>(10, 0x11), tooShort},
+            {"one byte short", {soundBytes.begin(), soundBytes.end() - 1}, tooShort},
+            {"a read that fails",
+             {},
+             QStringLiteral("Ошибка чтения: ") + qt_error_string(EIO),
+             true},
+            {"level 2", damaged([](TSavedGame& s) { s.Level = 2; }),
+             QStringLiteral("Неверные параметры игры.")},
+            {"move count -1", damaged([](TSavedGame& s) { s.MoveCount = -1; }),
+             QStringLiteral("Неверный счётчик ходов.")},
             {"border cell not 9", damaged([](TSavedGame& s) { s.Board(0, 4) = cEmpty; }),
-             "Повреждена доска."},
+             QStringLiteral("Повреждена доска.")},
             {"goal map", damaged([](TSavedGame& s) { s.GoalMap(1, 1) = cComputer; }),
-             "Повреждена карта целей."},
+             QStringLiteral("Повреждена карта целей.")},
+            {"an extra piece", damaged([](TSavedGame& s) { s.Board(5, 5) = cComputer; }),
+             QStringLiteral("Неверное число фишек.")},
             {"move off the board", damaged([](TSavedGame& s) {
                  s.LastHumanMove = {9, 8, 5, 4};
              }),
-             "Повреждена запись последнего хода."},
-            {"level 2", damaged([](TSavedGame& s) { s.Level = 2; }), "Неверные параметры игры."},
+             QStringLiteral("Повреждена запись последнего хода.")},
+            {"last moves that end on empty squares", damaged([](TSavedGame& s) {
+                 s.LastHumanMove = {.FromX = 8, .ToX = 8, .FromY = 5, .ToY = 4};
+                 s.LastComputerMove = {.FromX = 1, .ToX = 1, .FromY = 4, .ToY = 5};
+             }),
+             QStringLiteral("Последние ходы не совпадают с доской.")},
         };
         ClickSquare(form, 8, 5);
         const QString file = Path(QStringLiteral("a<i>&b.tvr"));
         Answer(form.OpenDialog1, file);
         for (const auto& c : cases) {
-            WriteBytes(file, c.bytes);
+            QFile::remove(file);
+            if (c.readFails)
+                QVERIFY(QFile::link(failingRead, file));
+            else
+                WriteBytes(file, c.bytes);
             const TWindowState before = StateOf(form);
             TModalScript script;
             script.ThenBox();
             QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
             QVERIFY2(script.Done() && script.Unexpected.isEmpty(), c.what);
             const TBox& box = script.Boxes.at(0);
-            QString text = QStringLiteral("Не удалось открыть файл a<i>&b.tvr");
-            if (c.reason) text += u'\n' + QString::fromUtf8(c.reason);
-            QCOMPARE(box.Text, text);
+            QCOMPARE(box.Text, QStringLiteral("Не удалось открыть файл a<i>&b.tvr\n") + c.reason);
             QCOMPARE(box.Icon, QMessageBox::Warning);
             QCOMPARE(box.Title, QStringLiteral("Tovra2000"));
             QCOMPARE(box.Format, Qt::PlainText);
             QCOMPARE(box.Buttons, 1);
             QVERIFY2(StateOf(form) == before, c.what);
         }
+        QFile::remove(file);
+
+        // Longer than a saved game is no refusal: the game loads from the first bytes.
+        std::vector<uint8_t> longer = damaged([](TSavedGame& s) { s.MoveCount = 5; });
+        longer.insert(longer.end(), 100, 0xEE);
+        WriteBytes(file, longer);
+        TModalScript script;
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
+        QVERIFY(script.Unexpected.isEmpty());
+        QCOMPARE(form.Game.MoveCount, 5);
     }
 
     // No file: nothing at all. Something that is no file: the error box, and a pipe is never
@@ -518,8 +550,7 @@ class TestSavedGames : public TFolderTest {
         TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        // The dialog opens where the last file was chosen.
-        form.SaveDialog1.FileName = gone + QStringLiteral("/old.tvr");
+        form.SaveDialog1.InitialDir = gone;
 
         TModalScript script;
         script
