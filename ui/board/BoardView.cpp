@@ -12,7 +12,7 @@
 #include <cassert>
 
 TBoardView::TBoardView(QWidget* parent, const TScreen& screen) : QWidget(parent), screen_(screen) {
-    setObjectName(QStringLiteral("ClientArea"));
+    setObjectName(QStringLiteral("Board"));
     setFixedSize(8 * SquareSize, 8 * SquareSize);
     // Children made later lie above earlier ones: the face above every square.
     CreateTemplates();
