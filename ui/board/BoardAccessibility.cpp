@@ -114,6 +114,8 @@ QString EventText(const TPlayEvent& e) {
         return NewGameText(e.Settings);
     case TPlayEventKind::PieceDropped:
     case TPlayEventKind::LoadedGameResumed:
+    case TPlayEventKind::HintGiven:
+    case TPlayEventKind::NoHint:
         break;
     }
     return {};
