@@ -81,8 +81,8 @@ TEST(Hint, IsTheEnginesChoiceOnTheTurnedBoardWithTheReferencesResults) {
     for (const THintCase& c : HintCases)
         for (const int32_t level : {lvNormal, lvEasy})
             for (uint32_t seed = 0; seed < 3; ++seed) {
-                SCOPED_TRACE(testing::Message() << c.what << ", level " << level << ", seed "
-                                                << seed);
+                SCOPED_TRACE(testing::Message()
+                             << c.what << ", level " << level << ", seed " << seed);
                 std::mt19937 random(seed);
                 std::vector<int> draws(200);
                 for (int& d : draws) d = static_cast<int>(random() & 1);
@@ -105,8 +105,7 @@ TEST(Hint, IsTheEnginesChoiceOnTheTurnedBoardWithTheReferencesResults) {
                 TRecordingObserver engine(&engineDraws), reference(&referenceDraws);
                 TMoveRec engineBest, referenceBest;
                 ASSERT_TRUE(ChooseEngineMove(turned, engineDraws, engineBest, &engine));
-                ASSERT_TRUE(
-                    ChooseReferenceMove(turned, referenceDraws, referenceBest, &reference));
+                ASSERT_TRUE(ChooseReferenceMove(turned, referenceDraws, referenceBest, &reference));
 
                 EXPECT_EQ(told.Move, TurnedBack(engineBest));
                 EXPECT_EQ(told.Move, TurnedBack(referenceBest));

@@ -70,9 +70,8 @@ TEST(PlayFlowHint, AsksTheComputerOnTheGameTurnedHalfRoundThreePliesDeep) {
         EXPECT_EQ(computer.Seen.Level, level);
         EXPECT_EQ(computer.Seen.SearchDepth, 3);
         EXPECT_EQ(computer.Seen.GameState, gsComputerTurn);
-        EXPECT_EQ(EventsOf(r),
-                  (std::vector{TPlayEvent::Picked(4, 2),
-                               TPlayEvent::Hinted(HumanStep, level == lvNormal)}));
+        EXPECT_EQ(EventsOf(r), (std::vector{TPlayEvent::Picked(4, 2),
+                                            TPlayEvent::Hinted(HumanStep, level == lvNormal)}));
         EXPECT_EQ(g.Board, BoardFromRows(Neither)) << "a hint moves nothing";
         EXPECT_EQ(g.SearchDepth, 5);
         EXPECT_EQ(g.GameState, gsHumanTarget);
