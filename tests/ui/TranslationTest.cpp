@@ -445,7 +445,7 @@ class TestTranslation : public QObject {
         const std::vector<TAnnouncer*> announcers = [&form] {
             std::vector<TAnnouncer*> found;
             for (TAnnouncer* a : form.findChildren<TAnnouncer*>())
-                if (form.Accessibility->IsAnnouncer(a)) found.push_back(a);
+                if (form.Board->Accessibility()->IsAnnouncer(a)) found.push_back(a);
             return found;
         }();
         QCOMPARE(announcers.size(), TBoardAccessibility::AnnouncerCount);
@@ -480,13 +480,13 @@ class TestTranslation : public QObject {
             TPlayReport report;
             report.Events[0] = events[i];
             report.EventCount = 1;
-            form.Accessibility->Tell(report);
+            form.Board->Accessibility()->Tell(report);
             heard << announcers[i % announcers.size()]->Text();
         }
         QCOMPARE(heard, Column(AnnouncementTexts));
 
         ClickSquare(form, 8, 5);
-        QWidget* board = form.Accessibility->Board();
+        QWidget* board = form.Board;
         QStringList found{board->accessibleName(), board->accessibleDescription()};
         for (const QPoint square : {QPoint(5, 5), QPoint(8, 8), QPoint(1, 1), QPoint(8, 5)})
             found << QAccessible::queryAccessibleInterface(form.PieceImage(square.x(), square.y()))

@@ -3,8 +3,8 @@
 
 #include "ui/board/BoardInterfaces.h"
 #include "ui/board/BoardKeyboard.h"
+#include "ui/board/BoardView.h"
 #include "ui/vcl/Image.h"
-#include "ui/windows/Unit1.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -132,23 +132,22 @@ QString MoveText(const TMoveRec& move) {
     return SquareName(move.FromX, move.FromY) + u'–' + SquareName(move.ToX, move.ToY);
 }
 
-TBoardAccessibility::TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard)
-    : QObject(&form), form_(form), keyboard_(keyboard),
-      board_(form.PieceImage(1, 1)->parentWidget()), told_(form.Flow.Screen()) {
+TBoardAccessibility::TBoardAccessibility(TBoardView& board, TBoardKeyboard& keyboard)
+    : QObject(&board), board_(board), keyboard_(keyboard), told_(board.Screen()) {
     // Known before anyone asks for the board's interface, which Qt then keeps.
-    Boards().insert(board_, this);
+    Boards().insert(&board_, this);
     InstallBoardInterfaces();
-    for (TAnnouncer*& announcer : announcers_) announcer = new TAnnouncer(&form);
-    board_->setAccessibleName(tr("Доска"));
-    board_->setAccessibleDescription(
+    for (TAnnouncer*& announcer : announcers_) announcer = new TAnnouncer(&board_);
+    board_.setAccessibleName(tr("Доска"));
+    board_.setAccessibleDescription(
         tr("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
-    connect(board_, &QObject::destroyed, [board = board_] { Boards().remove(board); });
+    connect(&board_, &QObject::destroyed, [board = &board_] { Boards().remove(board); });
     connect(&keyboard_, &TBoardKeyboard::FrameChanged, this, &TBoardAccessibility::FrameChanged);
-    board_->installEventFilter(this);
+    board_.installEventFilter(this);
 }
 
 TBoardAccessibility::~TBoardAccessibility() {
-    Boards().remove(board_);
+    Boards().remove(&board_);
 }
 
 TBoardAccessibility* TBoardAccessibility::OfBoard(const QObject* board) {
@@ -157,9 +156,9 @@ TBoardAccessibility* TBoardAccessibility::OfBoard(const QObject* board) {
 
 bool TBoardAccessibility::IsSquare(const QObject* object) const {
     const auto* image = qobject_cast<const TImage*>(object);
-    if (!image || image->parentWidget() != board_) return false;
-    const int x = image->Tag / 10, y = image->Tag % 10;
-    return IsPlayingSquare(x, y) && form_.PieceImage(x, y) == image;
+    if (!image || image->parentWidget() != &board_) return false;
+    const TSquare square = TSquare::OfTag(image->Tag);
+    return IsPlayingSquare(square.X, square.Y) && board_.PieceImage(square.X, square.Y) == image;
 }
 
 bool TBoardAccessibility::IsAnnouncer(const QObject* object) const {
@@ -167,7 +166,7 @@ bool TBoardAccessibility::IsAnnouncer(const QObject* object) const {
 }
 
 TSquareContent TBoardAccessibility::Content(int x, int y) const {
-    return ContentOf(form_.Flow.Screen().At(x, y));
+    return ContentOf(board_.Screen().At(x, y));
 }
 
 QString TBoardAccessibility::SquareText(int x, int y) const {
@@ -208,12 +207,12 @@ void TBoardAccessibility::Tell(const TPlayReport& report) {
 // A reader that keeps the squares' names hears when one changes, and when the picked piece
 // comes or goes.
 void TBoardAccessibility::SquareChanged(int x, int y) {
-    const auto index = static_cast<std::size_t>((x - 1) * 8 + (y - 1));
-    const TSquarePicture now = form_.Flow.Screen().At(x, y);
+    const std::size_t index = TSquare{x, y}.Index();
+    const TSquarePicture now = board_.Screen().At(x, y);
     const TSquareContent before = ContentOf(told_.Squares[index]), after = ContentOf(now);
     told_.Squares[index] = now;
     if (before == after) return;
-    QObject* square = form_.PieceImage(x, y);
+    QObject* square = board_.PieceImage(x, y);
     Send(square, QAccessible::NameChanged);
     if ((before == TSquareContent::Picked) == (after == TSquareContent::Picked)) return;
     QAccessible::State changed;
@@ -232,24 +231,24 @@ void TBoardAccessibility::Announce(const QString& text) {
 // The reader follows the frame as if it were the focus, and goes back to the board when a
 // click hides it.
 void TBoardAccessibility::FrameChanged() {
-    if (!board_->hasFocus()) return;
+    if (!board_.hasFocus()) return;
     if (!keyboard_.FrameShown()) {
-        Send(board_, QAccessible::Focus);
+        Send(&board_, QAccessible::Focus);
         return;
     }
     FocusFramedSquare();
 }
 
 void TBoardAccessibility::FocusFramedSquare() {
-    if (!board_->hasFocus() || !keyboard_.FrameShown()) return;
+    if (!board_.hasFocus() || !keyboard_.FrameShown()) return;
     const QPoint at = keyboard_.Square();
-    Send(form_.PieceImage(at.x(), at.y()), QAccessible::Focus);
+    Send(board_.PieceImage(at.x(), at.y()), QAccessible::Focus);
 }
 
 // When the board gets the focus back, from a window that closed or from another program, Qt
 // tells the reader of the board itself; the framed square follows, once Qt has done so.
 bool TBoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && event->type() == QEvent::FocusIn && keyboard_.FrameShown())
+    if (watched == &board_ && event->type() == QEvent::FocusIn && keyboard_.FrameShown())
         QMetaObject::invokeMethod(this, &TBoardAccessibility::FocusFramedSquare,
                                   Qt::QueuedConnection);
     return false;

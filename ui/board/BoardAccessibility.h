@@ -12,9 +12,8 @@
 
 #include <array>
 
-class QWidget;
 class TBoardKeyboard;
-class TForm1;
+class TBoardView;
 
 // A square as a chess player names it: a–h from the left, 1–8 from the bottom.
 QString SquareName(int x, int y);
@@ -27,12 +26,14 @@ enum class TSquareContent { Empty, Human, Computer, Picked };
 class TBoardAccessibility : public QObject {
     Q_OBJECT
   public:
-    TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard);
+    TBoardAccessibility(TBoardView& board, TBoardKeyboard& keyboard);
     ~TBoardAccessibility() override;
 
-    // Tells the reader what a step changed and what happened: called with each step's report
-    // before it is painted, so that the words come before any window the step opens.
+    // Tells the reader what a step changed and what happened: called with each step's report,
+    // once the view holds the screen after it.
     void Tell(const TPlayReport& report);
+    // Speaks a text of the window's own, one no report carries.
+    void Announce(const QString& text);
 
     // Each announcement goes to the next announcer in turn, so that the reader still finds
     // every text of a step, and of the steps right after it, when it comes to fetch it.
@@ -41,8 +42,7 @@ class TBoardAccessibility : public QObject {
 
     // For the accessible interfaces of the board and its squares.
     static TBoardAccessibility* OfBoard(const QObject* board);
-    TForm1& Form() const { return form_; }
-    QWidget* Board() const { return board_; }
+    TBoardView& Board() const { return board_; }
     bool IsSquare(const QObject* object) const;
     TSquareContent Content(int x, int y) const;
     QString SquareText(int x, int y) const;
@@ -55,11 +55,9 @@ class TBoardAccessibility : public QObject {
     void FrameChanged();
     void FocusFramedSquare();
     void SquareChanged(int x, int y);
-    void Announce(const QString& text);
 
-    TForm1& form_;
+    TBoardView& board_;
     TBoardKeyboard& keyboard_;
-    QWidget* board_;
     std::array<TAnnouncer*, AnnouncerCount> announcers_{};
     std::size_t next_ = 0;
     TScreen told_; // the squares as the reader was last told them

@@ -6,14 +6,13 @@
 #include <QObject>
 #include <QPoint>
 
-class TForm1;
+class TBoardView;
 class TFocusFrame;
-class QWidget;
 
 class TBoardKeyboard : public QObject {
     Q_OBJECT
   public:
-    explicit TBoardKeyboard(TForm1& form);
+    explicit TBoardKeyboard(TBoardView& board);
 
     // The square (x, y) under the frame, kept while the frame is hidden.
     QPoint Square() const { return square_; }
@@ -23,6 +22,8 @@ class TBoardKeyboard : public QObject {
   signals:
     // The frame appeared, moved or was hidden.
     void FrameChanged();
+    // Delete: it reaches the board only while the menu's undo is off.
+    void UndoAsked();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,8 +32,7 @@ class TBoardKeyboard : public QObject {
     bool KeyPress(int key, bool autoRepeat);
     void ShowFrame(bool shown);
 
-    TForm1& form_;
-    QWidget* board_;
+    TBoardView& board_;
     TFocusFrame* frame_;
     QPoint square_{8, 8}; // bottom-right, among the human's own pieces
     bool shown_ = false;

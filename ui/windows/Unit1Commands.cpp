@@ -67,10 +67,9 @@ void TForm1::N9Click() {
     if (!Flow.BetweenMoves()) return;
     assert(Forms.Form2);
     TForm2& form2 = *Forms.Form2;
-    form2.SetGame(&Game);
+    form2.SetSettings(Flow.Settings());
     if (ShowModal(form2) != mrOk) return;
-    Paint(Flow.NewGame(TGameSettings{form2.RadioGroup1->ItemIndex(), form2.RadioGroup2->ItemIndex(),
-                                     form2.RadioGroup3->ItemIndex()}));
+    Paint(Flow.NewGame(form2.Chosen()));
 }
 
 void TForm1::N8Click() {
