@@ -285,6 +285,11 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
     auto reply = [&](int from, int to) {
         const TSearchResult child =
             ComputerNode(S, AfterHumanMove(S.L, P, from, to), alpha, best.Score);
+        // Replies that score the same end at the same depth, so the tie rule on the end depth
+        // never decides here. A line ends at depth 2 only with the human home (10000 off a
+        // score of a few thousand at most) or the computer walled in (-30000); a leaf at depth
+        // 3 has neither, and the computer is not home below a node that is not final.
+        assert(child.Score != best.Score || child.EndDepth == best.EndDepth);
         if (child.Score < best.Score ||
             (child.Score == best.Score && child.EndDepth < best.EndDepth)) {
             best = child;

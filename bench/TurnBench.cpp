@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's whole turn on fixed positions: time per turn, positions per turn, and how
 // many times faster the engine is than the reference search of every line. The reference
-// also has rows of its own, named Reference..., with its own position counts.
+// also has rows of its own, named Reference..., with its own position counts. The hint's rows,
+// Hint..., ask the play flow for the human's move on the same positions.
 
 #include "ai/ClockRandom.h"
+#include "ai/ComputerPlayer.h"
+#include "game/HalfTurn.h"
+#include "game/PlayFlow.h"
 
 #include "support/AiSupport.h"
 
@@ -78,6 +82,38 @@ void HeaviestPruned(benchmark::State& state) {
     EngineTurn(state, HeaviestPrunedGame, TriangleStart);
 }
 
+// The hint on the position with the human to move, as the window asks for it: the game turned
+// half round, the engine's turn on it and the pick of the suggested piece.
+void HintTurn(benchmark::State& state, const TRows& rows, const TRows& start) {
+    const TGameModel game = GameOf(rows, start);
+    TGameRecord saved = RecordOf(game);
+    saved.Arrangement = start == SquareStart ? arSquare : arTriangle;
+    TPlayFlow flow;
+    flow.Resume(saved);
+    TClockRandom random;
+    TComputerPlayer computer(random);
+    for (auto _ : state) benchmark::DoNotOptimize(flow.Hint(computer));
+    TGameModel turned = HalfTurned(flow.Game());
+    turned.SearchDepth = 3;
+    TMoveRec best;
+    uint64_t nodes = 0;
+    ChooseEngineMove(turned, random, best, nullptr, &nodes);
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+
+void HintSquareOpening(benchmark::State& state) {
+    HintTurn(state, SquareStart, SquareStart);
+}
+void HintTriangleOpening(benchmark::State& state) {
+    HintTurn(state, TriangleStart, TriangleStart);
+}
+void HintHeaviestMiddle(benchmark::State& state) {
+    HintTurn(state, HeaviestMiddleGame, TriangleStart);
+}
+void HintHeaviestPruned(benchmark::State& state) {
+    HintTurn(state, HeaviestPrunedGame, TriangleStart);
+}
+
 void ReferenceSquareOpening(benchmark::State& state) {
     Turn(state, ChooseReferenceMove, SquareStart, SquareStart);
 }
@@ -94,9 +130,13 @@ void ReferenceHeaviestPruned(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(SquareOpening)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HintSquareOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TriangleOpening)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HintTriangleOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeaviestMiddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HintHeaviestMiddle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeaviestPruned)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HintHeaviestPruned)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReferenceSquareOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReferenceTriangleOpening)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReferenceHeaviestMiddle)->Unit(benchmark::kMicrosecond);

@@ -26,4 +26,8 @@ struct TGameModel {
     int32_t PathEnd = 0;  // path number of the destination on PathBoard
     int32_t AnimStep = 0; // path number of the square the moving piece is shown on
     int32_t AnimSide = 0; // 2 while a human move is shown, 1 for the computer
+
+    // A hint was given in this game: it enters no best games. Saved games have no room for it,
+    // so a loaded game starts without it, as a new one does.
+    bool HintGiven = false;
 };

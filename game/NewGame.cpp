@@ -50,6 +50,7 @@ void NewGame(TGameModel& Game) {
     Game.MoveCount = 0;
     Game.LastHumanMove.FromX = 0;
     Game.LastComputerMove.FromX = 0;
+    Game.HintGiven = false;
     PlaceStart(Game.Arrangement, Game.Board, Game.GoalMap);
     if (Game.FirstMover == fmHuman)
         Game.GameState = gsHumanPick;

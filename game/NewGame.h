@@ -12,9 +12,9 @@ void PlaceStart(int32_t Arrangement, TBoard& Board, TBoard& GoalMap);
 TBoard StartBoardOf(int32_t Arrangement);
 TBoard GoalMapOf(int32_t Arrangement);
 
-// Sets up a fresh game of Game.Arrangement: the start position, no move records, no pairs,
-// and the first move for Game.FirstMover (the game state is left alone for any other value).
-// The window's side of it comes from the play flow.
+// Sets up a fresh game of Game.Arrangement: the start position, no move records, no pairs, no
+// hint given, and the first move for Game.FirstMover (the game state is left alone for any other
+// value). The window's side of it comes from the play flow.
 void NewGame(TGameModel& Game);
 
 // geNone, geComputerDone, geHumanDone or geBothDone. Reads Board and GoalMap only.

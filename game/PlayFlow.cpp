@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PlayFlow.h"
 
+#include "game/HalfTurn.h"
 #include "game/HumanMove.h"
 #include "game/MovePath.h"
 #include "game/NewGame.h"
@@ -113,6 +114,7 @@ TPlayReport TPlayFlow::NewGame(const TGameSettings& Settings) {
     r.Result = TGameResult::None;
     r.UndoAvailable = false;
     r.SaveAvailable = true;
+    r.HintAvailable = HumansTurn();
     ShowAll(r);
     if (Game_.FirstMover == fmHuman)
         r.Clock = TClockRun{TClock::Stopped, 0};
@@ -124,6 +126,20 @@ TPlayReport TPlayFlow::NewGame(const TGameSettings& Settings) {
     return Finish(r);
 }
 
+// Picks the human's piece on (x, y), giving up the one picked before, even when it is the same.
+void TPlayFlow::Pick(TPlayReport& Report, int x, int y) {
+    assert(HumansTurn() && Game_.Board(x, y) == cHuman);
+    TMoveRec& move = Game_.CurrentMove;
+    if (Game_.GameState == gsHumanTarget) {
+        Show(Report, move.FromX, move.FromY, TSquarePicture::HumanPiece);
+        Report.Tell(TPlayEvent::Dropped(move.FromX, move.FromY));
+    }
+    move.FromX = x, move.FromY = y;
+    Show(Report, x, y, TSquarePicture::HumanPicked);
+    Report.Tell(TPlayEvent::Picked(x, y));
+    Game_.GameState = gsHumanTarget;
+}
+
 TPlayReport TPlayFlow::Click(int x, int y) {
     TPlayReport r;
     if (!HumansTurn()) return r;
@@ -132,19 +148,12 @@ TPlayReport TPlayFlow::Click(int x, int y) {
 
     if (Game_.GameState == gsHumanPick) {
         if (Game_.Board(x, y) != cHuman) return r;
-        move.FromX = x, move.FromY = y;
-        Show(r, x, y, TSquarePicture::HumanPicked);
-        r.Tell(TPlayEvent::Picked(x, y));
-        Game_.GameState = gsHumanTarget;
+        Pick(r, x, y);
         return Finish(r);
     }
     switch (Game_.Board(x, y)) {
     case cHuman: // another piece
-        Show(r, move.FromX, move.FromY, TSquarePicture::HumanPiece);
-        r.Tell(TPlayEvent::Dropped(move.FromX, move.FromY));
-        move.FromX = x, move.FromY = y;
-        Show(r, x, y, TSquarePicture::HumanPicked);
-        r.Tell(TPlayEvent::Picked(x, y));
+        Pick(r, x, y);
         break;
     case cEmpty:
         // A square that the piece cannot reach stays stored as the destination and is refused.
@@ -175,6 +184,8 @@ void TPlayFlow::StartMove(TPlayReport& Report, int32_t Side, int FirstTick) {
     if (Side == cComputer)
         Show(Report, Game_.CurrentMove.FromX, Game_.CurrentMove.FromY,
              TSquarePicture::ComputerMoving);
+    else
+        Report.HintAvailable = false;
     Report.Clock = TClockRun{TClock::MoveDisplay, FirstTick};
 }
 
@@ -201,6 +212,7 @@ TPlayReport TPlayFlow::ComputerTurn(IComputerPlayer& Computer) {
     // the board.
     Game_.LastHumanMove.FromX = 0;
     r.UndoAvailable = false;
+    r.HintAvailable = true;
     Game_.GameState = gsHumanPick;
     r.Tell(TPlayEvent::Passed());
     return Finish(r);
@@ -251,6 +263,7 @@ void TPlayFlow::CompleteMove(TPlayReport& Report, int ToX, int ToY) {
     case TAfterMove::HandToHuman:
         Game_.LastComputerMove = Game_.CurrentMove;
         Game_.GameState = gsHumanPick;
+        Report.HintAvailable = true;
         break;
     case TAfterMove::ComputerWins:
         EndWith(Report, TGameResult::ComputerWon);
@@ -268,8 +281,10 @@ void TPlayFlow::EndWith(TPlayReport& Report, TGameResult Result) {
     Game_.GameState = gsGameOver;
     Report.SaveAvailable = false;
     Report.UndoAvailable = false;
+    Report.HintAvailable = false;
     Report.Result = Result;
-    Report.AskRecordName = Result == TGameResult::HumanWon && Game_.Level == lvNormal;
+    Report.AskRecordName =
+        Result == TGameResult::HumanWon && Game_.Level == lvNormal && !Game_.HintGiven;
     Report.Tell(TPlayEvent::Ended(Result));
 }
 
@@ -316,11 +331,36 @@ TPlayReport TPlayFlow::Resume(const TGameRecord& Saved) {
     TPlayReport r;
     DropPick(r);
     CopyRecordFields(Game_, Saved);
+    Game_.HintGiven = false;
     r.Tell(TPlayEvent::Resumed(Settings()));
     r.Result = TGameResult::None;
     r.UndoAvailable = Game_.LastHumanMove.FromX != 0 && Game_.LastComputerMove.FromX != 0;
     r.SaveAvailable = true;
+    r.HintAvailable = true;
     ShowAll(r);
     Game_.GameState = gsHumanPick;
+    return Finish(r);
+}
+
+// The computer's search answers for the human on the game turned half round, where the human's
+// pieces are the computer's, and its move is turned back. The turned game is a copy on the
+// stack: the turn allocates nothing.
+TPlayReport TPlayFlow::Hint(IComputerPlayer& Computer) {
+    TPlayReport r;
+    if (!HumansTurn()) return r;
+    TGameModel turned = HalfTurned(Game_);
+    turned.SearchDepth = 3;
+    TMoveRec chosen;
+    if (!Computer.ChooseMove(turned, chosen)) {
+        r.Tell(TPlayEvent::NoMoveToHint());
+        return Finish(r);
+    }
+    const TMoveRec hint = HalfTurned(chosen);
+    assert(IsUsableMove(hint) && Game_.Board(hint.FromX, hint.FromY) == cHuman &&
+           Game_.Board(hint.ToX, hint.ToY) == cEmpty && IsHumanMoveLegal(Game_.Board, hint) == 1);
+    Pick(r, hint.FromX, hint.FromY);
+    const bool offTheRecord = Game_.Level == lvNormal && !Game_.HintGiven;
+    Game_.HintGiven = true;
+    r.Tell(TPlayEvent::Hinted(hint, offTheRecord));
     return Finish(r);
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play flow: the human's clicks, the computer's turn, the move display with the hand-over
-// between the sides and the end of the game, undo, a new game and the resume after a load.
-// Each step changes the game and reports what the window must show and what happened; a step
-// that does not apply in the current state changes nothing and reports nothing, but for the
-// two the human asks for between moves and the rules refuse, a destination the picked piece
-// cannot reach and an undo with no pair to take back, which report why. The flow owns
+// between the sides and the end of the game, undo, a hint, a new game and the resume after a
+// load. Each step changes the game and reports what the window must show and what happened; a
+// step that does not apply in the current state changes nothing and reports nothing, but for
+// the two the human asks for between moves and the rules refuse, a destination the picked
+// piece cannot reach and an undo with no pair to take back, which report why. The flow owns
 // the one game and lends it out read-only: every change of the game goes through a step.
 
 #include "game/GameModel.h"
@@ -49,6 +49,10 @@ class TPlayFlow {
     TPlayReport Undo();
     // Takes a saved game that passed the load check, shows it and gives the human the move.
     TPlayReport Resume(const TGameRecord& Saved);
+    // On the human's turn: the computer's own choice for the human's side, its piece picked as
+    // a click on it picks it; the game then enters no best games. Tells when the human has no
+    // move at all, and then picks nothing.
+    TPlayReport Hint(IComputerPlayer& Computer);
 
   private:
     void Show(TPlayReport& Report, int x, int y, TSquarePicture Picture);
@@ -57,6 +61,7 @@ class TPlayFlow {
     void CompleteMove(TPlayReport& Report, int ToX, int ToY);
     void EndWith(TPlayReport& Report, TGameResult Result);
     void DropPick(TPlayReport& Report) const;
+    void Pick(TPlayReport& Report, int x, int y);
     TPlayReport Finish(TPlayReport Report);
 
     // Tests set up positions through it (tests/support/FlowAccess.h); a CTest check keeps it

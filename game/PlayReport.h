@@ -47,6 +47,11 @@ struct TClockRun {
 //   MoveRefused        Move   the picked piece cannot go from Move.From to Move.To; it stays
 //                             picked
 //   UndoRefused               there is no pair to take back
+//   HintGiven          Move, OffTheRecord   the computer's search suggests Move to the human,
+//                             whose piece is picked as a click on it picks it (told just
+//                             before); OffTheRecord on the first hint of a game on the normal
+//                             level, which can no longer enter the best games
+//   NoHint                    a hint asked for, and the human has no move at all
 // A move that starts has no event of its own: the pick becomes the moving piece, and the move
 // is told once it is shown to its end.
 enum class TPlayEventKind : uint8_t {
@@ -60,6 +65,8 @@ enum class TPlayEventKind : uint8_t {
     LoadedGameResumed,
     MoveRefused,
     UndoRefused,
+    HintGiven,
+    NoHint,
 };
 
 enum class TSide : uint8_t { Computer, Human };
@@ -72,6 +79,7 @@ struct TPlayEvent {
     TMoveRec Reply;
     TGameResult Result = TGameResult::None;
     TGameSettings Settings;
+    bool OffTheRecord = false;
     bool operator==(const TPlayEvent&) const = default;
 
     static TPlayEvent Picked(int x, int y) { return OnSquare(TPlayEventKind::PiecePicked, x, y); }
@@ -109,6 +117,12 @@ struct TPlayEvent {
         return e;
     }
     static TPlayEvent NothingToTakeBack() { return Of(TPlayEventKind::UndoRefused); }
+    static TPlayEvent Hinted(TMoveRec move, bool offTheRecord) {
+        TPlayEvent e = Of(TPlayEventKind::HintGiven);
+        e.Move = move, e.OffTheRecord = offTheRecord;
+        return e;
+    }
+    static TPlayEvent NoMoveToHint() { return Of(TPlayEventKind::NoHint); }
 
   private:
     static TPlayEvent Of(TPlayEventKind kind) {
@@ -136,13 +150,14 @@ struct TSquareChange {
 struct TPlayReport {
     std::array<TSquareChange, 64> Squares{};
     int SquareCount = 0;
-    std::array<TPlayEvent, 4> Events{}; // a step has two at most
+    std::array<TPlayEvent, 4> Events{}; // a step has three at most
     int EventCount = 0;
     std::optional<TGameResult> Result;
     std::optional<bool> UndoAvailable;
     std::optional<bool> SaveAvailable;
+    std::optional<bool> HintAvailable; // the hint acts: the human's turn
     std::optional<TClockRun> Clock;
-    bool AskRecordName = false; // a human win on the normal level, to be ranked
+    bool AskRecordName = false; // a human win on the normal level without a hint, to be ranked
 
     void Show(int x, int y, TSquarePicture picture) {
         assert(SquareCount < int(Squares.size()));
@@ -156,7 +171,7 @@ struct TPlayReport {
     bool operator==(const TPlayReport&) const = default;
     bool Empty() const {
         return SquareCount == 0 && EventCount == 0 && !Result && !UndoAvailable && !SaveAvailable &&
-               !Clock && !AskRecordName;
+               !HintAvailable && !Clock && !AskRecordName;
     }
 };
 
@@ -166,6 +181,7 @@ struct TScreen {
     TGameResult Result = TGameResult::None;
     bool UndoAvailable = false;
     bool SaveAvailable = false;
+    bool HintAvailable = false;
     TClockRun Clock;
 
     TSquarePicture At(int x, int y) const { return Squares[TSquare{x, y}.Index()]; }
@@ -177,6 +193,7 @@ struct TScreen {
         if (Report.Result) Result = *Report.Result;
         if (Report.UndoAvailable) UndoAvailable = *Report.UndoAvailable;
         if (Report.SaveAvailable) SaveAvailable = *Report.SaveAvailable;
+        if (Report.HintAvailable) HintAvailable = *Report.HintAvailable;
         if (Report.Clock) Clock = *Report.Clock;
     }
     bool operator==(const TScreen&) const = default;

@@ -199,6 +199,21 @@
         <source>Нечего взять назад.</source>
         <translation>Nothing to take back.</translation>
     </message>
+    <message>
+        <source>Подсказка: %1.</source>
+        <translation>Hint: %1.</translation>
+    </message>
+    <message>
+        <source>Подсказки нет: вам некуда ходить.</source>
+        <translation>No hint: you have no move.</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>С подсказкой эта игра не попадёт в таблицу рекордов.</source>
+        <translation>With a hint, this game will not enter the best games.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -257,6 +272,10 @@
     <message>
         <source>Справка</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>

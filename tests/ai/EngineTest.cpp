@@ -14,9 +14,11 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 
 // Fewer in the sanitizer build, whose instrumented code runs several times slower.
 #ifndef TOVRA_TURN_GAMES
@@ -33,6 +35,7 @@ struct TCoverage {
     int HumanStuck = 0;     // a candidate after which the human had no reply: +30000
     int ComputerStuck = 0;  // a candidate whose best line walls the computer in: -30000
     int EndedEarly = 0;     // a candidate whose line ended before depth 3 otherwise
+    int HumanHomeReply = 0; // a candidate whose line ends with the human's reply home
     int Ties = 0;           // exact ties, each with its draw
     int Pruned = 0;         // candidates the engine left inexact
     int ExactCandidates = 0;
@@ -89,6 +92,9 @@ void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
         if (r.Result.Score == -30000) ++seen.ComputerStuck;
         if (r.Result.EndDepth < 3 && r.Result.Score != 30000 && r.Result.Score != -30000)
             ++seen.EndedEarly;
+        if (r.Result.EndDepth == 2 && r.Result.Score < -AllHomeBonus / 2 &&
+            r.Result.Score != -30000)
+            ++seen.HumanHomeReply;
         if (r.Result.Score == bestScore && r.Result.EndDepth == bestEndDepth) ++seen.Ties;
         if (r.Taken) {
             bestScore = r.Result.Score;
@@ -218,6 +224,61 @@ TEST(Engine, ChoosesAsTheReferenceOnOddBoards) {
                 "the human stuck, %d the computer stuck, %d ending early, %d pruned\n",
                 seen.Turns, seen.NoComputerMove, seen.HumanHome, seen.HumanStuck,
                 seen.ComputerStuck, seen.EndedEarly, seen.Pruned);
+}
+
+// The human one move from home: every human piece home but one, a step or a jump away from the
+// one free goal square, the computer's pieces anywhere. The human's reply home ends the line
+// at depth 2; the computer may block it, wall the last piece in or come home itself.
+TEST(Engine, ChoosesAsTheReferenceWithTheHumanOneMoveFromHome) {
+    std::mt19937 random(29);
+    TCoverage seen;
+    for (int i = 0; i < 400; ++i) {
+        const int32_t arrangement = i % 2 ? arTriangle : arSquare;
+        TGameModel game = GameOf(SquareStart, SquareStart, i / 2 % 2 ? lvNormal : lvEasy);
+        game.GoalMap = GoalMapOf(arrangement);
+        TBoard& b = game.Board;
+        std::vector<std::pair<int, int>> goal;
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                b(x, y) = cEmpty;
+                if (game.GoalMap(x, y) == cHuman) goal.push_back({x, y});
+            }
+        // The free goal square, and where the last piece stands: a step away from it, or a
+        // jump over a piece. Deep in the corner there is neither.
+        int fx = 0, fy = 0;
+        std::vector<std::pair<int, int>> from;
+        while (from.empty()) {
+            std::tie(fx, fy) = goal[random() % goal.size()];
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                for (const int far : {1, 2}) {
+                    const int x = fx + far * dx, y = fy + far * dy;
+                    if (IsPlayingSquare(x, y) && game.GoalMap(x, y) != cHuman)
+                        from.push_back({x, y});
+                }
+        }
+        for (const auto& [x, y] : goal)
+            if (x != fx || y != fy) b(x, y) = cHuman;
+        const auto [lx, ly] = from[random() % from.size()];
+        b(lx, ly) = cHuman;
+        if (std::abs(lx - fx) + std::abs(ly - fy) == 2 && b((lx + fx) / 2, (ly + fy) / 2) == cEmpty)
+            b((lx + fx) / 2, (ly + fy) / 2) = cComputer;
+        // The computer's pieces: some home, the rest scattered.
+        const int computer = 1 + static_cast<int>(random() % 9);
+        for (int placed = 0, tries = 0; placed < computer && tries < 400; ++tries) {
+            const int x = 1 + static_cast<int>(random() % 8),
+                      y = 1 + static_cast<int>(random() % 8);
+            if (b(x, y) != cEmpty || (x == fx && y == fy)) continue;
+            if (game.GoalMap(x, y) != cComputer && random() % 3 == 0) continue;
+            b(x, y) = cComputer;
+            ++placed;
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSameTurn(game, static_cast<uint32_t>(i), seen));
+    }
+    EXPECT_GT(seen.HumanHomeReply, 1000);
+    EXPECT_GT(seen.Ties, 100);
+    EXPECT_GT(seen.Pruned, 1000);
+    std::printf("%d turns: %d candidates answered by the human's move home, %d ties, %d pruned\n",
+                seen.Turns, seen.HumanHomeReply, seen.Ties, seen.Pruned);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // acts in, and the events of each step.
 
 #include "game/PlayFlow.h"
+#include "game/HalfTurn.h"
 #include "game/NewGame.h"
 #include "support/BoardText.h"
 #include "support/FlowAccess.h"
@@ -20,12 +21,13 @@
 static void PrintTo(const TPlayEvent& e, std::ostream* os) {
     static const char* const kinds[] = {
         "picked", "dropped",  "shown",   "passed",  "taken back",
-        "ended",  "new game", "resumed", "refused", "nothing to take back"};
+        "ended",  "new game", "resumed", "refused", "nothing to take back",
+        "hint",   "no hint"};
     *os << kinds[static_cast<int>(e.Kind)] << " (" << int(e.X) << "," << int(e.Y) << ") side "
         << int(e.Side) << " move " << e.Move.FromX << e.Move.FromY << e.Move.ToX << e.Move.ToY
         << " reply " << e.Reply.FromX << e.Reply.FromY << e.Reply.ToX << e.Reply.ToY << " result "
         << int(e.Result) << " settings " << e.Settings.Arrangement << e.Settings.FirstMover
-        << e.Settings.Level;
+        << e.Settings.Level << (e.OffTheRecord ? " off the record" : "");
 }
 
 namespace {
@@ -353,6 +355,9 @@ const TStepKind StepKinds[] = {
     {"a tick of the move display",
      [](TPlayFlow& f, IComputerPlayer&) { return f.Tick(); },
      {gsHumanAnim, gsComputerAnim}},
+    {"a hint",
+     [](TPlayFlow& f, IComputerPlayer& computer) { return f.Hint(computer); },
+     {gsHumanPick, gsHumanTarget}},
 };
 
 TEST(PlayFlow, EachStepActsOnlyInItsStates) {
@@ -397,6 +402,12 @@ void SetRows(TPlayFlow& flow, const TRows& rows, int32_t firstMover) {
 const TMoveRec HumanStep{4, 4, 2, 1}; // on Neither
 const TMoveRec Reply{6, 6, 6, 5};     // on Neither after HumanStep
 const TGameSettings SquareComputerEasy{arSquare, fmComputer, lvEasy};
+
+// The hint of HumanStep: the computer is asked on the game turned half round.
+TPlayReport HintOfHumanStep(TPlayFlow& f) {
+    TGivenMove computer(HalfTurned(HumanStep));
+    return f.Hint(computer);
+}
 
 const TEventCase EventCases[] = {
     {"a pick", {}, [](TPlayFlow& f) { return f.Click(4, 2); }, {TPlayEvent::Picked(4, 2)}},
@@ -555,6 +566,37 @@ const TEventCase EventCases[] = {
      [](TPlayFlow& f) { f.Click(3, 3); },
      [](TPlayFlow& f) { return f.Resume(RecordOf(f.Game())); },
      {TPlayEvent::Dropped(3, 3), TPlayEvent::Resumed({arTriangle, fmHuman, lvNormal})}},
+    {"a hint",
+     {},
+     HintOfHumanStep,
+     {TPlayEvent::Picked(4, 2), TPlayEvent::Hinted(HumanStep, true)}},
+    {"a hint with another piece picked",
+     [](TPlayFlow& f) { f.Click(3, 3); },
+     HintOfHumanStep,
+     {TPlayEvent::Dropped(3, 3), TPlayEvent::Picked(4, 2), TPlayEvent::Hinted(HumanStep, true)}},
+    {"a hint of the picked piece",
+     [](TPlayFlow& f) { f.Click(4, 2); },
+     HintOfHumanStep,
+     {TPlayEvent::Dropped(4, 2), TPlayEvent::Picked(4, 2), TPlayEvent::Hinted(HumanStep, true)}},
+    {"a second hint",
+     [](TPlayFlow& f) { HintOfHumanStep(f); },
+     HintOfHumanStep,
+     {TPlayEvent::Dropped(4, 2), TPlayEvent::Picked(4, 2), TPlayEvent::Hinted(HumanStep, false)}},
+    {"a hint on the easy level",
+     [](TPlayFlow& f) { WritableGame(f).Level = lvEasy; },
+     HintOfHumanStep,
+     {TPlayEvent::Picked(4, 2), TPlayEvent::Hinted(HumanStep, false)}},
+    {"a hint with no move to suggest",
+     {},
+     [](TPlayFlow& f) {
+         TNoMove computer;
+         return f.Hint(computer);
+     },
+     {TPlayEvent::NoMoveToHint()}},
+    {"a hint while the computer is to move",
+     [](TPlayFlow& f) { RunHumanMove(f, HumanStep); },
+     HintOfHumanStep,
+     {}},
 };
 
 TEST(PlayFlow, TellsWhatHappenedInEachStepInOrder) {

@@ -2,8 +2,8 @@
 // Tens of thousands of whole games through the play flow, without a window: the computer
 // against seeded humans over both arrangements, both first movers, both levels and every
 // kind of human. The human picks wrong pieces, tries squares out of reach, clicks while it
-// is not his turn and takes pairs back at random. After every step the game and what the
-// window would show are checked against the rules as worked out in the test support.
+// is not his turn, takes pairs back and asks for hints at random. After every step the game and
+// what the window would show are checked against the rules as worked out in the test support.
 
 #include "ai/ComputerPlayer.h"
 #include "game/NewGame.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ const char* const EndNames[] = {"human won", "computer won", "draw", "stopped at
                                 "human without a move"};
 
 struct TTally {
-    long Games = 0, Steps = 0, Undos = 0, Passes = 0, Records = 0, IgnoredClicks = 0;
+    long Games = 0, Steps = 0, Undos = 0, Passes = 0, Records = 0, IgnoredClicks = 0, Hints = 0;
     long FirstMoverHomeFirst[2] = {0, 0}; // by first mover: games in which it finished first
     std::array<long, EndCount> Ends{};
 };
@@ -55,6 +56,7 @@ class TFlowSoak {
     void CheckScreen();
     void HumanTurn();
     void Undo();
+    void Hint();
     void ComputerTurn();
     void Tick();
     void EndOfMove(bool humanMoved, const TPlayReport& r);
@@ -67,25 +69,29 @@ class TFlowSoak {
     TPlayFlow Flow;
     const TGameModel& Game = Flow.Game();
     TSeededHuman* Human = nullptr;
+    IComputerPlayer* Hinter = nullptr;
+    TSearchContext Context;
     int Pieces = 0;
     int Expected = 0; // completed pairs, counted here
     bool UndoOffered = false;
     TBoard BeforeMove, UndoBoard;
     int CountBeforeMove = 0, UndoCount = 0;
-    int HomeFirst = 0; // the side that came home while the other was not, 0 for none yet
+    int HomeFirst = 0;   // the side that came home while the other was not, 0 for none yet
+    bool Hinted = false; // a hint was given in this game
     bool Over = false;
 };
 
 void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
                      uint32_t seed) {
     TSeededHuman human(style, seed, HumanDepth);
-    TSeededDraw draws(~seed);
-    TComputerPlayer computer(draws);
+    TSeededDraw draws(~seed), hintDraws(seed);
+    TComputerPlayer computer(draws), hinter(hintDraws);
     Human = &human;
+    Hinter = &hinter;
     Flow.NewGame({arrangement, firstMover, level});
     Pieces = CountCells(Game.Board, cHuman);
     ASSERT_EQ(Game.Board, StartBoardOf(arrangement));
-    Expected = 0, UndoOffered = false, HomeFirst = 0, Over = false;
+    Expected = 0, UndoOffered = false, HomeFirst = 0, Hinted = false, Over = false;
     ++Tally.Games;
     Step("new game");
     while (!Over && !::testing::Test::HasFatalFailure()) {
@@ -157,6 +163,7 @@ void TFlowSoak::CheckScreen() {
     ASSERT_EQ(s.Clock.Which, clock);
     ASSERT_EQ(s.Result != TGameResult::None, st == gsGameOver);
     ASSERT_EQ(s.SaveAvailable, st != gsGameOver);
+    ASSERT_EQ(s.HintAvailable, st == gsHumanPick || st == gsHumanTarget);
     if (st == gsHumanPick || st == gsHumanTarget) {
         ASSERT_EQ(s.UndoAvailable, UndoOffered);
     }
@@ -177,6 +184,11 @@ void TFlowSoak::HumanTurn() {
             SquareHolding(Game.Board, Human->Chance(1, 2) ? cComputer : cEmpty, *Human);
         ASSERT_TRUE(Flow.Click(x, y).Empty());
         ++Tally.IgnoredClicks;
+    }
+    // Now and then a hint, which the human may follow or not.
+    if (Human->Chance(1, 60)) {
+        Hint();
+        Step("hint");
     }
     // Another piece first, then the one that moves.
     if (Human->Chance(1, 6)) {
@@ -222,6 +234,23 @@ void TFlowSoak::Undo() {
     Expected = UndoCount;
     UndoOffered = false;
     ++Tally.Undos;
+}
+
+// The hint picks one of the human's moves; the first of a game on the normal level says that
+// the game leaves the record.
+void TFlowSoak::Hint() {
+    const std::vector<TMoveRec> moves = MovesOf(Game.Board, cHuman, Context);
+    const TPlayReport r = Flow.Hint(*Hinter);
+    ASSERT_GT(r.EventCount, 0);
+    const TPlayEvent& told = r.Events[static_cast<std::size_t>(r.EventCount - 1)];
+    ASSERT_EQ(told.Kind, TPlayEventKind::HintGiven);
+    ASSERT_NE(std::find(moves.begin(), moves.end(), told.Move), moves.end());
+    ASSERT_EQ(told.OffTheRecord, !Hinted && Game.Level == lvNormal);
+    ASSERT_EQ(Game.GameState, gsHumanTarget);
+    ASSERT_EQ(Game.CurrentMove.FromX, told.Move.FromX);
+    ASSERT_EQ(Game.CurrentMove.FromY, told.Move.FromY);
+    Hinted = true;
+    ++Tally.Hints;
 }
 
 void TFlowSoak::ComputerTurn() {
@@ -304,7 +333,8 @@ void TFlowSoak::EndOfMove(bool, const TPlayReport& r) {
                              : firstSide == cHuman ? TGameResult::HumanWon
                                                    : TGameResult::ComputerWon);
     }
-    ASSERT_EQ(r.AskRecordName, *r.Result == TGameResult::HumanWon && Game.Level == lvNormal);
+    ASSERT_EQ(r.AskRecordName,
+              *r.Result == TGameResult::HumanWon && Game.Level == lvNormal && !Hinted);
     ASSERT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
     ASSERT_GT(r.EventCount, 0);
     ASSERT_EQ(r.Events[static_cast<std::size_t>(r.EventCount - 1)], TPlayEvent::Ended(*r.Result));
@@ -336,10 +366,10 @@ TEST(FlowSoak, WholeGamesKeepEveryRuleAtEveryStep) {
     std::string ends;
     for (std::size_t e = 0; e < EndCount; ++e)
         ends += ", " + std::to_string(tally.Ends[e]) + " " + EndNames[e];
-    std::printf("soak: %ld games%s; %ld steps, %ld undos, %ld computer passes, %ld ignored "
-                "clicks, %ld records asked; first mover home first %ld (human) %ld (computer); "
-                "%.1f s\n",
-                tally.Games, ends.c_str(), tally.Steps, tally.Undos, tally.Passes,
+    std::printf("soak: %ld games%s; %ld steps, %ld undos, %ld hints, %ld computer passes, %ld "
+                "ignored clicks, %ld records asked; first mover home first %ld (human) %ld "
+                "(computer); %.1f s\n",
+                tally.Games, ends.c_str(), tally.Steps, tally.Undos, tally.Hints, tally.Passes,
                 tally.IgnoredClicks, tally.Records, tally.FirstMoverHomeFirst[fmHuman],
                 tally.FirstMoverHomeFirst[fmComputer], seconds);
     EXPECT_EQ(tally.Games, games);
@@ -347,6 +377,7 @@ TEST(FlowSoak, WholeGamesKeepEveryRuleAtEveryStep) {
     EXPECT_GT(tally.Ends[HumanWon], 0);
     EXPECT_GT(tally.Ends[ComputerWon], 0);
     EXPECT_GT(tally.Undos, 0);
+    EXPECT_GT(tally.Hints, 0);
     EXPECT_GT(tally.FirstMoverHomeFirst[fmHuman], 0);
     EXPECT_GT(tally.FirstMoverHomeFirst[fmComputer], 0);
 }

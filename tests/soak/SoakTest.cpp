@@ -247,7 +247,7 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
 }
 
 // The window shows exactly what the play flow's reports add up to: every square's picture,
-// the face, the two menu items and the timers.
+// the face, the three menu items and the timers.
 TResult TestSoak::PaintsWhatTheFlowReports() {
     const TScreen& s = Form1.Flow.Screen();
     for (int x = 1; x <= 8; ++x)
@@ -259,6 +259,7 @@ TResult TestSoak::PaintsWhatTheFlowReports() {
         SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Board->Template(s.Result)->Picture());
     SOAK_COMPARE(Form1.N5->isEnabled(), s.SaveAvailable);
     SOAK_COMPARE(Form1.N12->isEnabled(), s.UndoAvailable);
+    SOAK_COMPARE(Form1.N17->isEnabled(), s.HintAvailable);
     SOAK_COMPARE(Form1.Timer1->Enabled(), s.Clock.Which == TClock::ComputerTurn);
     SOAK_COMPARE(Form1.Timer2->Enabled(), s.Clock.Which == TClock::MoveDisplay);
     if (s.Clock.Which != TClock::Stopped)

@@ -7,6 +7,7 @@
 #include "ai/Choice.h"
 #include "ai/Engine.h"
 #include "game/GameModel.h"
+#include "game/HalfTurn.h"
 #include "reference/Search.h"
 #include "support/Moves.h"
 
@@ -40,27 +41,19 @@ inline const char* StyleName(THumanStyle s) {
     }
 }
 
-// The computer's choice made for the human: the board turned half round with the sides'
-// codes swapped puts the human's pieces where the computer's start, heading where they head.
-// Three plies deep it is the engine's; the reference searches the other depths alike.
+// The computer's choice made for the human on the board turned half round, as the hint makes
+// it, but always judged as on the normal level. Three plies deep it is the engine's; the
+// reference searches the other depths alike.
 inline bool SearchedHumanMove(const TGameModel& game, IRandomDraw& draw, TMoveRec& chosen,
                               int32_t depth = 3) {
-    const auto swap = [](int32_t c) {
-        return c == cComputer ? cHuman : c == cHuman ? cComputer : c;
-    };
-    TGameModel turned;
+    TGameModel turned = HalfTurned(game);
     turned.Level = lvNormal;
     turned.SearchDepth = depth;
-    for (int x = 0; x <= 9; ++x)
-        for (int y = 0; y <= 9; ++y) {
-            turned.Board(9 - x, 9 - y) = swap(game.Board(x, y));
-            turned.GoalMap(9 - x, 9 - y) = swap(game.GoalMap(x, y));
-        }
     TMoveRec m;
     const bool moved =
         depth == 3 ? ChooseEngineMove(turned, draw, m) : ChooseReferenceMove(turned, draw, m);
     if (!moved) return false;
-    chosen = {9 - m.FromX, 9 - m.ToX, 9 - m.FromY, 9 - m.ToY};
+    chosen = HalfTurned(m);
     return true;
 }
 

@@ -355,6 +355,50 @@ class TestAccessibility : public QObject {
                  (QStringList{"Вы: h1–h2", "Компьютеру некуда ходить: ваш ход."}));
     }
 
+    // H picks the piece the hint suggests and frames the square it goes to: both are told, the
+    // frame as the focus. The first hint of a game on the normal level says once that the game
+    // leaves the best games; the easy level never enters them.
+    void aHintIsAnnounced_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("normal level") << int(lvNormal);
+        QTest::newRow("easy level") << int(lvEasy);
+    }
+
+    void aHintIsAnnounced() {
+        QFETCH(int, level);
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        StartGame(form, arTriangle, fmHuman, level);
+        // The only move: h1-h2.
+        SetPosition(form, {"211.....", "1.......", "1.......", "........", "........", "........",
+                           "........", ".....112"});
+        Events().clear();
+        Press(form, Qt::Key_H);
+        const QString note = QStringLiteral("С подсказкой эта игра не попадёт в таблицу рекордов.");
+        QStringList spoken{"Выбрана фишка h1", "Подсказка: h1–h2."};
+        if (level == lvNormal) spoken << note;
+        QCOMPARE(Announcements(form), spoken);
+        int focusEvents = 0;
+        QCOMPARE(FocusEvents(form, focusEvents), form.PieceImage(8, 7));
+        QCOMPARE(FocusedSquares(form), QList<QPoint>{QPoint(8, 7)});
+
+        Events().clear();
+        Press(form, Qt::Key_H);
+        QCOMPARE(Announcements(form), (QStringList{"Выбрана фишка h1", "Подсказка: h1–h2."}));
+    }
+
+    // A human walled in hears why no piece is picked.
+    void noHintIsAnnouncedWithoutAMove() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        SetPosition(form, {"211.....", "1.......", "1.......", "........", "........", "........",
+                           "........", "........"});
+        Events().clear();
+        Press(form, Qt::Key_H);
+        QCOMPARE(Announcements(form), QStringList{"Подсказки нет: вам некуда ходить."});
+        QCOMPARE(form.Game.GameState, gsHumanPick);
+    }
+
     // A held Space or Enter acts, and is told, once: its repeats come until it is let go. A
     // repeat of the Enter that started a move would pick the moved piece once the move, the
     // computer's reply and its display are over.
@@ -638,9 +682,9 @@ class TestAccessibility : public QObject {
         TTestForm1 form;
         QVERIFY(ShowActive(form));
         const std::pair<QAction*, QString> items[] = {
-            {form.N4, "Ctrl+O"}, {form.N5, "Ctrl+S"},   {form.N3, "F2"},
-            {form.N9, "F10"},    {form.N12, "Del"},     {form.N14, "F9"},
-            {form.N10, "F1"},    {form.N11, "Ctrl+F1"}, {form.N8, ""}};
+            {form.N4, "Ctrl+O"},   {form.N5, "Ctrl+S"}, {form.N3, "F2"},  {form.N9, "F10"},
+            {form.N12, "Del"},     {form.N17, "H"},     {form.N14, "F9"}, {form.N10, "F1"},
+            {form.N11, "Ctrl+F1"}, {form.N8, ""}};
         for (const auto& [item, shortcut] : items) {
             QAccessibleInterface* iface = Interface(item);
             QVERIFY(iface);

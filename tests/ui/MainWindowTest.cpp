@@ -170,7 +170,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(form.N2->title(), QStringLiteral("?"));
         QCOMPARE(form.N1->actions(),
                  (QList<QAction*>{form.N4, form.N5, form.N6, form.N3, form.N9, form.N7, form.N12,
-                                  form.N13, form.N14, form.N15, form.N8}));
+                                  form.N17, form.N13, form.N14, form.N15, form.N8}));
         QCOMPARE(form.N2->actions(), (QList<QAction*>{form.N10, form.N16, form.N11}));
 
         struct Case {
@@ -185,6 +185,7 @@ class TestMainWindow : public QObject {
             {form.N3, "Новая", QKeySequence(QStringLiteral("F2")), true},
             {form.N9, "Параметры...", QKeySequence(QStringLiteral("F10")), true},
             {form.N12, "Отмена хода", QKeySequence(QStringLiteral("Del")), true},
+            {form.N17, "Подсказка", QKeySequence(QStringLiteral("H")), true},
             {form.N14, "Лучшие игры...", QKeySequence(QStringLiteral("F9")), false},
             {form.N8, "Выход", QKeySequence(), true},
             {form.N10, "Об игре", QKeySequence(QStringLiteral("F1")), true},

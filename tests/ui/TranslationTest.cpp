@@ -51,6 +51,7 @@ const TText MainWindowTexts[] = {
     {"N3", "Новая", "New"},
     {"N9", "Параметры...", "Settings..."},
     {"N12", "Отмена хода", "Undo Move"},
+    {"N17", "Подсказка", "Hint"},
     {"N14", "Лучшие игры...", "Best Games..."},
     {"N8", "Выход", "Exit"},
     {"N2", "?", "?"},
@@ -228,6 +229,8 @@ const TText AnnouncementTexts[] = {
     {"a move the picked piece cannot make", "Фишка h1 не может пойти на h5.",
      "Piece h1 cannot go to h5."},
     {"nothing to take back", "Нечего взять назад.", "Nothing to take back."},
+    {"a hint", "Подсказка: h4–h5.", "Hint: h4–h5."},
+    {"a hint with no move", "Подсказки нет: вам некуда ходить.", "No hint: you have no move."},
     {"a new game", "Новая игра: квадрат, первыми ходите вы.", "New game: square, you move first."},
     {"a new game", "Новая игра: квадрат, первым ходит компьютер.",
      "New game: square, the computer moves first."},
@@ -242,6 +245,12 @@ const TText AnnouncementTexts[] = {
     {"a new game of a damaged file's settings", "Новая игра, первым ходит компьютер.",
      "New game, the computer moves first."},
     {"a new game of a damaged file's settings", "Новая игра.", "New game."},
+};
+
+// Shown over the board, and spoken, with the first hint of a game on the normal level.
+const TText HintNoteTexts[] = {
+    {"the board's note", "С подсказкой эта игра не попадёт в таблицу рекордов.",
+     "With a hint, this game will not enter the best games."},
 };
 
 // Every text of a window a user can see or a screen reader can find, top-level widget first,
@@ -470,6 +479,8 @@ class TestTranslation : public QObject {
             TPlayEvent::Ended(TGameResult::Draw),
             TPlayEvent::Refused({.FromX = 8, .ToX = 8, .FromY = 8, .ToY = 4}),
             TPlayEvent::NothingToTakeBack(),
+            TPlayEvent::Hinted({.FromX = 8, .ToX = 8, .FromY = 5, .ToY = 4}, false),
+            TPlayEvent::NoMoveToHint(),
             TPlayEvent::Started({arSquare, fmHuman, lvNormal}),
             TPlayEvent::Started({arSquare, fmComputer, lvNormal}),
             TPlayEvent::Started({arTriangle, fmHuman, lvEasy}),
@@ -497,6 +508,22 @@ class TestTranslation : public QObject {
             found << QAccessible::queryAccessibleInterface(form.PieceImage(square.x(), square.y()))
                          ->text(QAccessible::Name);
         QCOMPARE(found, Column(BoardTexts));
+    }
+
+    // The note of the first hint, on the board and to the reader, fits over the board.
+    void hintNote() {
+        TForm1& form = Form();
+        form.Paint(form.Flow.NewGame({arTriangle, fmHuman, lvNormal}));
+        form.N17->trigger();
+        QLabel* note = form.Board->HintNote;
+        QVERIFY(note->isVisible());
+        QCOMPARE(QStringList{note->text()}, Column(HintNoteTexts));
+        bool spoken = false;
+        for (TAnnouncer* a : form.findChildren<TAnnouncer*>()) spoken |= a->Text() == note->text();
+        QVERIFY(spoken);
+        const TPlacedText placed = Placed(form.Board, note);
+        QVERIFY2(placed.Fits, qPrintable(placed.Text));
+        QVERIFY2(form.Board->rect().contains(placed.Area), qPrintable(placed.Text));
     }
 };
 

@@ -110,6 +110,12 @@ QString EventText(const TPlayEvent& e) {
         return QCoreApplication::translate("TBoardAccessibility", "Нечего взять назад.");
     case TPlayEventKind::NewGameStarted:
         return NewGameText(e.Settings);
+    case TPlayEventKind::HintGiven:
+        return QCoreApplication::translate("TBoardAccessibility", "Подсказка: %1.")
+            .arg(MoveText(e.Move));
+    case TPlayEventKind::NoHint:
+        return QCoreApplication::translate("TBoardAccessibility",
+                                           "Подсказки нет: вам некуда ходить.");
     case TPlayEventKind::PieceDropped:
     case TPlayEventKind::LoadedGameResumed:
         break;

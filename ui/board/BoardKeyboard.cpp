@@ -7,8 +7,12 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
+
+// "Р", on the key of H in the Russian layout.
+constexpr int CyrillicEr = 0x0420;
 
 // Arrow keys, on the main block or the keypad.
 QPoint Step(int key) {
@@ -70,6 +74,12 @@ bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
         emit UndoAsked();
         return true;
     }
+    // X11 reads the key of H as H in every layout when a Latin one is loaded too, and gives
+    // the menu's shortcut the key, so a second shortcut for "Р" would make both ambiguous.
+    if (key == CyrillicEr) {
+        emit HintAsked();
+        return true;
+    }
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     // A held key acts once; without a frame there is no square to act on.
     if (shown_ && !autoRepeat) {
@@ -77,6 +87,12 @@ bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
         emit square->Click(square); // the very signal a mouse click on the square sends
     }
     return true;
+}
+
+void TBoardKeyboard::FrameAt(int x, int y) {
+    assert(x >= 1 && x <= 8 && y >= 1 && y <= 8);
+    square_ = {x, y};
+    ShowFrame(true);
 }
 
 void TBoardKeyboard::ShowFrame(bool shown) {

@@ -21,12 +21,17 @@ class TBoardKeyboard : public QObject {
     QPoint Square() const { return square_; }
     bool FrameShown() const { return shown_; }
     TFocusFrame* Frame() const { return frame_; }
+    // Moves the frame to square (x, y) and shows it there.
+    void FrameAt(int x, int y);
 
   signals:
     // The frame appeared, moved or was hidden.
     void FrameChanged();
     // Delete: it reaches the board only while the menu's undo is off.
     void UndoAsked();
+    // The key of H with the Russian layout: it reaches the board where the window system does
+    // not also read it as H, the menu's shortcut for the hint.
+    void HintAsked();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "ui/vcl/Image.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 
 #include <cassert>
 
@@ -18,6 +19,7 @@ TBoardView::TBoardView(QWidget* parent, const TScreen& screen) : QWidget(parent)
     CreateTemplates();
     CreateSquares();
     CreateResultImage();
+    CreateHintNote();
     for (std::size_t i = 0; i < TSquare::Count; ++i)
         PieceImages[i]->SetPicture(Template(screen.Squares[i])->Picture());
     if (screen.Result != TGameResult::None) {
@@ -30,6 +32,7 @@ TBoardView::TBoardView(QWidget* parent, const TScreen& screen) : QWidget(parent)
     keyboard_ = new TBoardKeyboard(*this, PieceImages);
     accessibility_ = new TBoardAccessibility(*this, PieceImages, *keyboard_, screen);
     connect(keyboard_, &TBoardKeyboard::UndoAsked, this, &TBoardView::UndoAsked);
+    connect(keyboard_, &TBoardKeyboard::HintAsked, this, &TBoardView::HintAsked);
 }
 
 // Screen readers may ask about the squares while the board is torn down; the board's
@@ -97,6 +100,20 @@ void TBoardView::CreateResultImage() {
     ResultImage->SetAutoSize(true);
 }
 
+void TBoardView::CreateHintNote() {
+    HintNote = new QLabel(tr("С подсказкой эта игра не попадёт в таблицу рекордов."), this);
+    HintNote->setObjectName(QStringLiteral("HintNote"));
+    HintNote->setWordWrap(true);
+    HintNote->setAlignment(Qt::AlignCenter);
+    HintNote->setFixedWidth(8 * SquareSize - 16);
+    HintNote->setStyleSheet(QStringLiteral("QLabel { color: black; background: rgba(255, 250, "
+                                           "215, 235); border: 1px solid rgb(150, 120, 40); "
+                                           "padding: 4px; }"));
+    // Like the frame, it lets every click through to the square beneath.
+    HintNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    HintNote->setVisible(false);
+}
+
 void TBoardView::Show(const TPlayReport& report, const TScreen& screen) {
     screen_ = screen;
     accessibility_->Tell(report, screen);
@@ -109,6 +126,24 @@ void TBoardView::Show(const TPlayReport& report, const TScreen& screen) {
             ResultImage->SetPicture(Template(*report.Result)->Picture());
         ResultImage->setVisible(*report.Result != TGameResult::None);
     }
+    const TPlayEvent* hint = nullptr;
+    for (int i = 0; i < report.EventCount; ++i)
+        if (report.Events[static_cast<std::size_t>(i)].Kind == TPlayEventKind::HintGiven)
+            hint = &report.Events[static_cast<std::size_t>(i)];
+    ShowHintNote(hint && hint->OffTheRecord, hint ? hint->Move.ToY : 0);
+    if (hint) keyboard_->FrameAt(hint->Move.ToX, hint->Move.ToY);
+}
+
+// A reader does not notice a label that appears: the note is spoken as it shows.
+void TBoardView::ShowHintNote(bool shown, int targetY) {
+    if (shown) {
+        accessibility_->Announce(HintNote->text());
+        HintNote->adjustSize();
+        const int top = targetY > 4 ? 8 : height() - 8 - HintNote->height();
+        HintNote->move(8, top);
+        HintNote->raise();
+    }
+    HintNote->setVisible(shown);
 }
 
 void TBoardView::Announce(const QString& text) {

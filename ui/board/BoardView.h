@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QString;
 class TBoardAccessibility;
 class TBoardKeyboard;
@@ -29,6 +30,10 @@ class TBoardView : public QWidget {
     TSquareImages BackImages{};
     TSquareImages PieceImages{};
     TImage* ResultImage = nullptr;
+    // The note that a hint keeps the game out of the best games: shown with the first hint of
+    // a game on the normal level, over the half of the board without the suggested square,
+    // until the next step.
+    QLabel* HintNote = nullptr;
 
     // Hidden stores of the pictures that the board's images copy.
     TImage* Image2 = nullptr;  // dark tile
@@ -53,7 +58,8 @@ class TBoardView : public QWidget {
     TBoardAccessibility* Accessibility() const { return accessibility_; }
 
     // Shows what a step reports, screen being the flow's screen after it. The reader is told
-    // first, so that its words come before any window the step goes on to open.
+    // first, so that its words come before any window the step goes on to open. A hint frames
+    // the square it suggests, so that one Space or Enter plays it.
     void Show(const TPlayReport& report, const TScreen& screen);
     // Has the screen reader speak a text of the window's own, one that no report carries (what
     // a file command did, say).
@@ -64,11 +70,15 @@ class TBoardView : public QWidget {
     void SquareClicked(TImage* square);
     // Delete, while the menu's undo is off.
     void UndoAsked();
+    // The hint's key where the window system did not read it as the menu's H.
+    void HintAsked();
 
   private:
     void CreateTemplates();
     void CreateSquares();
     void CreateResultImage();
+    void CreateHintNote();
+    void ShowHintNote(bool shown, int targetY);
 
     TScreen screen_;
     TBoardKeyboard* keyboard_ = nullptr;

@@ -118,6 +118,31 @@ void UndoArrow(QPainter& p) {
     p.drawPolygon(QPolygonF({{8.2, 0.6}, {12.2, 3.5}, {8.2, 6.6}}));
 }
 
+// The human's green piece, a curved arrow from it and the keyboard's black and yellow frame
+// round the square it points to.
+void HintArrow(QPainter& p) {
+    QRadialGradient ball(QPointF(4.5, 11.5), 3.8, QPointF(3.4, 10.3));
+    ball.setColorAt(0, QColor(190, 255, 170));
+    ball.setColorAt(1, QColor(20, 140, 30));
+    p.setPen(QPen(QColor(10, 80, 15), 0.8));
+    p.setBrush(ball);
+    p.drawEllipse(QPointF(4.5, 11.5), 3.6, 3.6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(QRectF(9.5, 0.5, 6, 6));
+    p.setPen(QPen(QColor(255, 221, 0), 1));
+    p.drawRect(QRectF(10.5, 1.5, 4, 4));
+    const QColor arrow(210, 30, 30);
+    p.setPen(QPen(arrow, 1.6, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath shaft;
+    shaft.moveTo(4.5, 7.2);
+    shaft.quadTo(4.8, 3.6, 8.2, 3.5);
+    p.drawPath(shaft);
+    p.setPen(Qt::NoPen);
+    p.setBrush(arrow);
+    p.drawPolygon(QPolygonF({{10.6, 3.5}, {7.4, 1.0}, {7.4, 6.0}}));
+}
+
 void CrossBox(QPainter& p) {
     QLinearGradient face(0, 1, 0, 15);
     face.setColorAt(0, QColor(225, 225, 228));
@@ -200,6 +225,9 @@ QImage Glyph(TGlyph glyph, qreal dpr) {
         break;
     case TGlyph::UndoArrow:
         UndoArrow(p);
+        break;
+    case TGlyph::HintArrow:
+        HintArrow(p);
         break;
     case TGlyph::CrossBox:
         CrossBox(p);

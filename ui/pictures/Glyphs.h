@@ -12,6 +12,7 @@ enum class TGlyph {
     LightBulb,  // new game
     SheetHash,  // settings
     UndoArrow,  // undo
+    HintArrow,  // a hint: a piece and the way to its square
     CrossBox,   // exit
     RulesBook,  // rules
     WritingHand // author

@@ -80,6 +80,8 @@ void TForm1::CreateMenu() {
     N7 = separator(N1, "N7");
     N12 = item(N1, "N12", tr("Отмена хода"), QKeySequence(Qt::Key_Delete), TGlyph::UndoArrow,
                &TForm1::N12Click);
+    N17 = item(N1, "N17", tr("Подсказка"), QKeySequence(Qt::Key_H), TGlyph::HintArrow,
+               &TForm1::N17Click);
     N13 = separator(N1, "N13");
     N14 = item(N1, "N14", tr("Лучшие игры..."), QKeySequence(Qt::Key_F9), std::nullopt,
                &TForm1::N14Click);
@@ -121,6 +123,7 @@ void TForm1::FormCreate() {
     connect(Board, &TBoardView::SquareClicked, this,
             [this](TImage* sender) { RunHandler([this, sender] { clickris(sender); }); });
     connect(Board, &TBoardView::UndoAsked, this, [this] { RunHandler([this] { N12Click(); }); });
+    connect(Board, &TBoardView::HintAsked, this, [this] { RunHandler([this] { N17Click(); }); });
     // The board is the window's only control that takes the focus, so the window gives it
     // back to the board whenever it becomes active again.
     setFocusProxy(Board);

@@ -64,6 +64,7 @@ class TForm1 : public QMainWindow {
     TImage* Image11 = nullptr; // the human won
 
     // MainMenu1: N1 "Игра" and N2 "?" with their items; N6, N7, N13, N15, N16 are separators.
+    // N17, the hint, is our addition to the designed menu.
     QMenu* N1 = nullptr;
     QMenu* N2 = nullptr;
     QAction* N3 = nullptr;
@@ -80,6 +81,7 @@ class TForm1 : public QMainWindow {
     QAction* N14 = nullptr;
     QAction* N15 = nullptr;
     QAction* N16 = nullptr;
+    QAction* N17 = nullptr;
 
     TTimer* Timer1 = nullptr; // starts the computer's turn
     TTimer* Timer2 = nullptr; // moves the shown piece one square per tick
@@ -121,6 +123,7 @@ class TForm1 : public QMainWindow {
     void N11Click(); // author
     void N12Click(); // undo
     void N14Click(); // best games
+    void N17Click(); // hint
 
     // Shows what a step of play reports: the board first (the screen reader, the pictures,
     // the face), then the menu items and the timers, and last the record dialog.

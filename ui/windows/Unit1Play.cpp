@@ -31,6 +31,10 @@ void TForm1::N12Click() {
     Paint(Flow.Undo());
 }
 
+void TForm1::N17Click() {
+    Paint(Flow.Hint(Computer));
+}
+
 void TForm1::Paint(const TPlayReport& Report) {
     Board->Show(Report, Flow.Screen());
     PaintControls(Report);
@@ -39,6 +43,7 @@ void TForm1::Paint(const TPlayReport& Report) {
 void TForm1::PaintControls(const TPlayReport& Report) {
     if (Report.SaveAvailable) N5->setEnabled(*Report.SaveAvailable);
     if (Report.UndoAvailable) N12->setEnabled(*Report.UndoAvailable);
+    if (Report.HintAvailable) N17->setEnabled(*Report.HintAvailable);
     if (Report.Clock) RunClock(*Report.Clock);
     // Last of all: it may open modal windows, and no timer is running any more.
     if (Report.AskRecordName) UpdateHighScores();
