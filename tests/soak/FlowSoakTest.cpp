@@ -349,13 +349,35 @@ int GamesToPlay() {
     return env ? std::atoi(env) : 20000;
 }
 
+// "k/n": this run plays the k-th of n shares of the games, so that n runs side by side play
+// them all. Games go to the shares in blocks of 32, each block every arrangement, first mover,
+// level and kind of human, so that every share meets every kind of game.
+struct TShare {
+    int Index = 0, Count = 1;
+    bool Plays(int game) const { return game / 32 % Count == Index; }
+};
+
+TShare ShareToPlay() {
+    TShare share;
+    if (const char* env = std::getenv("TOVRA_FLOW_SOAK_SHARE"))
+        if (std::sscanf(env, "%d/%d", &share.Index, &share.Count) != 2 || share.Count < 1 ||
+            share.Index < 0 || share.Index >= share.Count)
+            share = TShare{-1, 0};
+    return share;
+}
+
 TEST(FlowSoak, WholeGamesKeepEveryRuleAtEveryStep) {
     const int games = GamesToPlay();
     ASSERT_GT(games, 0);
+    const TShare share = ShareToPlay();
+    ASSERT_GT(share.Count, 0) << "TOVRA_FLOW_SOAK_SHARE is k/n with 0 <= k < n";
     const auto start = std::chrono::steady_clock::now();
     TTally tally;
     TFlowSoak soak(tally);
+    int played = 0;
     for (int i = 0; i < games && !HasFatalFailure(); ++i) {
+        if (!share.Plays(i)) continue;
+        ++played;
         const int32_t arrangement = i & 1, firstMover = (i >> 1) & 1, level = (i >> 2) & 1;
         const auto style = THumanStyle((i >> 3) % 4);
         SCOPED_TRACE("game " + std::to_string(i) + ", " + StyleName(style) + " human");
@@ -372,7 +394,7 @@ TEST(FlowSoak, WholeGamesKeepEveryRuleAtEveryStep) {
                 tally.Games, ends.c_str(), tally.Steps, tally.Undos, tally.Hints, tally.Passes,
                 tally.IgnoredClicks, tally.Records, tally.FirstMoverHomeFirst[fmHuman],
                 tally.FirstMoverHomeFirst[fmComputer], seconds);
-    EXPECT_EQ(tally.Games, games);
+    EXPECT_EQ(tally.Games, played);
     // The soak must reach the cases it is there for.
     EXPECT_GT(tally.Ends[HumanWon], 0);
     EXPECT_GT(tally.Ends[ComputerWon], 0);
