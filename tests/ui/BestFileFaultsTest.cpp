@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <csignal>
 #include <sys/resource.h>

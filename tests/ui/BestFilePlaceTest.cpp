@@ -8,9 +8,9 @@
 #include "ui/files/BestFile.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QToolButton>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <sys/stat.h>
 

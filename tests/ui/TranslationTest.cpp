@@ -18,7 +18,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <memory>
 #include <span>

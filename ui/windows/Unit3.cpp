@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QShowEvent>
-#include <QToolButton>
 
 namespace {
 
@@ -47,8 +46,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         Credits[i] = label;
     }
 
-    SpeedButton1 = FlatButton(this, tr("ОК"), QRect(168, 168, 41, 22));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
+    SpeedButton1 = new TFlatButton(this, tr("ОК"), QRect(168, 168, 41, 22));
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm3::SpeedButton1Click);
 }
 
 void TForm3::SpeedButton1Click() {

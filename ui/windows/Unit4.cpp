@@ -9,10 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
-#include <QToolButton>
 
 #include <cassert>
 #include <exception>
@@ -94,8 +94,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Label13 = MovesLabel(this, 448, 112);
     Label14 = MovesLabel(this, 448, 160);
 
-    SpeedButton1 = FlatButton(this, tr("OK"), QRect(224, 208, 49, 25));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
+    SpeedButton1 = new TFlatButton(this, tr("OK"), QRect(224, 208, 49, 25));
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm4::SpeedButton1Click);
 
     FormCreate();
 }
@@ -151,6 +151,16 @@ void TForm4::FormActivate() {
 
 void TForm4::SpeedButton1Click() {
     close();
+}
+
+// Space presses OK as Enter does: the entries that hold the focus take no key of their own.
+void TForm4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+        focusWidget() != SpeedButton1) {
+        SpeedButton1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

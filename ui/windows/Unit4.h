@@ -11,7 +11,7 @@
 
 class QFrame;
 class QLabel;
-class QToolButton;
+class QPushButton;
 class TImage;
 
 class TForm4 : public QDialog {
@@ -48,7 +48,7 @@ class TForm4 : public QDialog {
     QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr; // OK, the default button, drawn flat
 
     // The six entries as the keyboard and a screen reader reach them, triangle places 1–3,
     // then square places 1–3; each reads its whole entry.
@@ -67,6 +67,7 @@ class TForm4 : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QString bestFilePath_;

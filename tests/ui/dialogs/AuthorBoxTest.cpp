@@ -7,8 +7,8 @@
 #include "ui/windows/Unit3.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
-#include <QToolButton>
 
 #include <memory>
 
@@ -72,10 +72,10 @@ class AuthorBoxTest : public QObject {
     }
 
     void okButtonCloses() {
-        QToolButton* ok = form_->SpeedButton1;
+        QPushButton* ok = form_->SpeedButton1;
         QCOMPARE(ok->text(), QStringLiteral("ОК"));
         QCOMPARE(ok->geometry(), QRect(168, 168, 41, 22));
-        QVERIFY(ok->autoRaise());
+        QVERIFY(ok->isFlat());
         QVERIFY(ok->font().bold());
         QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
         for (int opening = 1; opening <= 2; ++opening) {
