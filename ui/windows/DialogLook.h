@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QList>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QString>
-#include <QPushButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 class QFrame;
 class QLabel;
@@ -59,6 +61,9 @@ class TForm4 : public QDialog {
     std::array<QLabel*, 3> TriangleMovesLabels{};
     std::array<QLabel*, 3> SquareMovesLabels{};
 
+    // The next showing opens on this entry, a new record, instead of triangle place 1.
+    void OpenOnEntry(int32_t Arrangement, int Place);
+
     void FormCreate();
     // Reads the table (creating the default file when there is none) and fills the labels.
     // A file error raises TIOError and leaves the labels as they were.
@@ -71,4 +76,5 @@ class TForm4 : public QDialog {
 
   private:
     QString bestFilePath_;
+    std::size_t firstEntry_ = 0; // of the next showing
 };
