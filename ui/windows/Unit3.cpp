@@ -4,6 +4,7 @@
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Image.h"
 #include "ui/windows/DialogLook.h"
+#include "ui/windows/DialogReading.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -38,7 +39,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     // Made after the picture, so they lie on it; a label paints no background of its own.
     for (std::size_t i = 0; i < CreditLines.size(); ++i) {
         const TCreditLine& line = CreditLines[i];
-        QLabel* label = new QLabel(tr(line.Text), this);
+        auto* label = new TEyeOnlyLabel(tr(line.Text), this);
         label->setTextFormat(Qt::PlainText);
         label->setFont(DialogFont(line.Pixels, true, QFont::Serif));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -54,7 +55,11 @@ void TForm3::SpeedButton1Click() {
     close();
 }
 
+// A reader reads every line as the box opens, whatever each says by then; on its own it
+// leaves out those of fewer than three words, the heading and the version among them.
 void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) CentreOnScreen(this);
+    if (event->spontaneous()) return;
+    CentreOnScreen(this);
+    ReadAsItOpens(this, QList<TEyeOnlyLabel*>(Credits.begin(), Credits.end()));
 }

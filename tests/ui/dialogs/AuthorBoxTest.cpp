@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The author box: marble background, six lines of credits, and its OK button.
 
+#include "FirstReading.h"
 #include "ModalDriver.h"
 
 #include "ui/vcl/Image.h"
+#include "ui/windows/DialogReading.h"
 #include "ui/windows/Unit3.h"
 
 #include <QLabel>
@@ -69,6 +71,21 @@ class AuthorBoxTest : public QObject {
             greys << c.rgb();
         }
         QVERIFY2(greys.size() >= 4, "the background is flat");
+    }
+
+    // A reader reads every line as the box opens, the short heading and version line with the
+    // rest, whatever each says, and then the OK that has the focus.
+    void aReaderReadsEveryLineAsItOpens() {
+        for (int opening = 1; opening <= 2; ++opening) {
+            QStringList reading;
+            ExecWith(*form_, [&] {
+                reading = FirstReading(form_.get());
+                PressKey(Qt::Key_Return);
+            });
+            QStringList lines;
+            for (const QLabel* line : form_->Credits) lines << line->text();
+            QCOMPARE(reading, (QStringList{"Автор", lines.join(u'\n'), "ОК"}));
+        }
     }
 
     void okButtonCloses() {
