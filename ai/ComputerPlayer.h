@@ -3,7 +3,7 @@
 // The computer's side of the play flow: its turn chosen by the engine.
 
 #include "ai/Choice.h"
-#include "game/PlayFlow.h"
+#include "game/IComputerPlayer.h"
 
 class TComputerPlayer : public IComputerPlayer {
   public:

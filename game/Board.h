@@ -38,10 +38,10 @@ struct TBoard {
 };
 static_assert(sizeof(TBoard) == 400);
 
-inline bool IsBorderCell(int x, int y) {
+constexpr bool IsBorderCell(int x, int y) {
     return x == 0 || x == 9 || y == 0 || y == 9;
 }
-inline bool IsPlayingSquare(int x, int y) {
+constexpr bool IsPlayingSquare(int x, int y) {
     return x >= 1 && x <= 8 && y >= 1 && y <= 8;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one game in progress. The main window owns the single instance; every routine of the
-// game, the computer player and the files works on it directly.
+// The one game in progress. The play flow owns the single instance and changes it only in its
+// steps; the rules, the computer player and the files read it or work on copies.
 
 #include "game/Board.h"
 

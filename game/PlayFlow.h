@@ -10,15 +10,8 @@
 
 #include "game/GameModel.h"
 #include "game/GameRecord.h"
+#include "game/IComputerPlayer.h"
 #include "game/PlayReport.h"
-
-// The computer's choice of its move; the computer player implements it.
-class IComputerPlayer {
-  public:
-    virtual ~IComputerPlayer() = default;
-    // The move for the computer on Game.Board, or false when it has none.
-    virtual bool ChooseMove(const TGameModel& Game, TMoveRec& Move) = 0;
-};
 
 // The clocks the flow orders; the window's timers take these and no copies.
 inline constexpr int ComputerTurnInterval = 50; // ms until the computer's turn starts

@@ -5,6 +5,7 @@
 // speaks the events.
 
 #include "game/Board.h"
+#include "game/Square.h"
 
 #include <array>
 #include <cassert>
@@ -161,19 +162,17 @@ struct TPlayReport {
 
 // What the window shows after the steps so far: the sum of every report.
 struct TScreen {
-    std::array<TSquarePicture, 64> Squares{}; // index (x - 1) * 8 + (y - 1)
+    std::array<TSquarePicture, TSquare::Count> Squares{}; // by TSquare::Index
     TGameResult Result = TGameResult::None;
     bool UndoAvailable = false;
     bool SaveAvailable = false;
     TClockRun Clock;
 
-    TSquarePicture At(int x, int y) const {
-        return Squares[static_cast<std::size_t>((x - 1) * 8 + (y - 1))];
-    }
+    TSquarePicture At(int x, int y) const { return Squares[TSquare{x, y}.Index()]; }
     void Take(const TPlayReport& Report) {
         for (int i = 0; i < Report.SquareCount; ++i) {
             const TSquareChange& c = Report.Squares[static_cast<std::size_t>(i)];
-            Squares[static_cast<std::size_t>((c.X - 1) * 8 + (c.Y - 1))] = c.Picture;
+            Squares[TSquare{c.X, c.Y}.Index()] = c.Picture;
         }
         if (Report.Result) Result = *Report.Result;
         if (Report.UndoAvailable) UndoAvailable = *Report.UndoAvailable;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a user gets from an installation, as run by CTest:
-#   check-install.sh tree BUILD_DIR  installs into a temporary prefix, checks and validates the
+#   check-install.sh tree BUILD_DIR  builds the game's target alone, as scripts/play does,
+#                                    installs into a temporary prefix, checks and validates the
 #                                    files, starts the installed program and stops it, and
 #                                    builds the MIME database to find a saved game's type
 #   check-install.sh package BUILD_DIR  builds the Debian package into BUILD_DIR/package-check
@@ -51,6 +52,8 @@ expected_files() {
             echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
             echo "share/icons/hicolor/${size}x${size}/mimetypes/$mime_icon.png"
         done
+        echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+        echo "share/icons/hicolor/scalable/mimetypes/$mime_icon.svg"
     } | LC_ALL=C sort
 }
 
@@ -73,9 +76,38 @@ check_png() {
     [ "$width x $height" = "$size x $size" ] || fail "$file is $width x $height, not $size x $size"
 }
 
-# The value of a key of the desktop entry's main group.
+# An SVG icon drawn on the grid of the largest PNG: an XML file whose root is an svg element
+# with that view box.
+check_svg() {
+    local file=$1
+    [ "$(head -c 5 "$file")" = "<?xml" ] || fail "$file is not an XML file"
+    tr '\n' ' ' < "$file" | grep -q '<svg[^>]* viewBox="0 0 256 256"' ||
+        fail "$file is no SVG of 256 x 256 units"
+    grep -q '</svg>' "$file" || fail "$file is cut short"
+}
+
+# The value of a key of the desktop entry's main group; the key may carry a locale, as Name[ru].
 desktop_value() {
-    sed -n "s/^$2=//p" "$1" | head -n 1
+    awk -v key="$2=" 'index($0, key) == 1 { print substr($0, length(key) + 1); exit }' "$1"
+}
+
+# The desktop entry speaks English where the desktop speaks neither English nor Russian, as the
+# AppStream and MIME files do: the plain keys in English, Russian under [ru].
+check_desktop_languages() {
+    local desktop=$1 key plain russian
+    [ "$(desktop_value "$desktop" Name)" = Tovra2000 ] || fail "the entry's plain name is not English"
+    [ "$(desktop_value "$desktop" 'Name[ru]')" = "Товра2000" ] || fail "the entry's Russian name is wrong"
+    [ "$(desktop_value "$desktop" GenericName)" = "Board Game" ] ||
+        fail "the entry's plain generic name is not English"
+    for key in Name GenericName Comment Keywords; do
+        plain=$(desktop_value "$desktop" "$key")
+        russian=$(desktop_value "$desktop" "$key[ru]")
+        [ -n "$plain" ] && LC_ALL=C grep -q '^[ -~]*$' <<< "$plain" ||
+            fail "the entry's plain $key is not English: $plain"
+        [ -n "$russian" ] && LC_ALL=C grep -q '[^ -~]' <<< "$russian" ||
+            fail "the entry has no Russian $key[ru]"
+    done
+    ! grep -q '^[A-Za-z]*\[en\]=' "$desktop" || fail "the entry still has keys for [en]"
 }
 
 # The installed tree of the prefix as the installation knows it (/usr for the package), whose
@@ -92,7 +124,7 @@ check_tree() {
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 
-    [ "$(desktop_value "$desktop" Name)" = "Товра2000" ] || fail "the entry's name is wrong"
+    check_desktop_languages "$desktop"
     [ "$(desktop_value "$desktop" Categories)" = "Game;BoardGame;" ] ||
         fail "the entry's categories are wrong"
     [ "$(desktop_value "$desktop" Exec)" = "$prefix/games/tovra2000 %f" ] ||
@@ -127,9 +159,16 @@ check_tree() {
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$files/share/man/ru/man6/tovra2000.6.gz" 2> /dev/null |
         grep -qF "Сохранить игру" || fail "the Russian manual page is not in Russian"
 
-    # The changelog's newest entry is the version being installed.
+    # One version: the changelog's newest entry, the AppStream release and the manual pages
+    # name the version being installed (the program's --version and author box have tests of
+    # their own).
     local version
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+    grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+    for page in "$files/share/man/man6/tovra2000.6.gz" "$files/share/man/ru/man6/tovra2000.6.gz"; do
+        gzip -dc "$page" | grep -q "^\.TH TOVRA2000 6 \"[-0-9]*\" \"Tovra2000 $version\"" ||
+            fail "$page does not name version $version"
+    done
     gzip -dc "$files/share/doc/tovra2000/changelog.gz" > "$tmp/changelog" ||
         fail "the changelog is not gzip"
     [ "$(sed -n '1s/^tovra2000 (\([^)]*\)) unstable; urgency=medium$/\1/p' "$tmp/changelog")" = "$version" ] ||
@@ -142,6 +181,15 @@ check_tree() {
         check_png "$files/share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size"
         check_png "$files/share/icons/hicolor/${size}x${size}/mimetypes/$mime_icon.png" "$size"
     done
+    check_svg "$files/share/icons/hicolor/scalable/apps/$app_id.svg"
+    check_svg "$files/share/icons/hicolor/scalable/mimetypes/$mime_icon.svg"
+}
+
+# What the build made for the installation but the program, gone: the icons, the changelog and
+# the compressed manual pages. A build of the game's target alone must make them again.
+remove_made_for_install() {
+    rm -rf "$build/packaging/icons" "$build/packaging/doc"
+    rm -f "$build"/packaging/man/*/tovra2000.6.gz
 }
 
 # A saved game's type as the desktop asks for it, seeing no MIME database but the one in
@@ -254,7 +302,11 @@ made_deb() {
 
 case $mode in
 tree)
-    "$cmake" --install "$build" --prefix "$tmp/prefix" > "$tmp/install.log" ||
+    # As after scripts/play, which builds the game's target and nothing else.
+    remove_made_for_install
+    "$cmake" --build "$build" --target tovra2000 > "$tmp/build.log" 2>&1 ||
+        fail "building the game's target failed: $(tail -n 30 "$tmp/build.log")"
+    "$cmake" --install "$build" --prefix "$tmp/prefix" > "$tmp/install.log" 2>&1 ||
         fail "cmake --install failed: $(cat "$tmp/install.log")"
     check_tree "" "$tmp/prefix"
     check_program_runs "$tmp/prefix"

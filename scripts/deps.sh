@@ -4,11 +4,12 @@
 set -euo pipefail
 
 # qt6-tools-dev brings the CMake functions of Qt's translation tools, qt6-l10n-tools the tools
-# (lupdate, lrelease) that build the English translation into the game.
+# (lupdate, lrelease) that build the English translation into the game. qt6-svg-dev draws the
+# scalable icons; the game itself does not link it.
 packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools
+    qt6-tools-dev qt6-l10n-tools qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--tests" ]; then

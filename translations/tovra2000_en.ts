@@ -81,6 +81,14 @@
         <source>Последние ходы не совпадают с доской.</source>
         <translation>The last moves do not match the board.</translation>
     </message>
+    <message>
+        <source>Файл короче сохранённой игры (%1 байт).</source>
+        <translation>The file is shorter than a saved game (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения: %1</source>
+        <translation>Read error: %1</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -321,8 +329,8 @@
         <translation>Human against computer</translation>
     </message>
     <message>
-        <source>Версия 1.0</source>
-        <translation>Version 1.0</translation>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>© 2026 Разработчики Товра2000</source>

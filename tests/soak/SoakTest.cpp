@@ -251,10 +251,11 @@ TResult TestSoak::PaintsWhatTheFlowReports() {
     const TScreen& s = Form1.Flow.Screen();
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
-            SOAK_VERIFY(Form1.PieceImage(x, y)->Picture() == Form1.Template(s.At(x, y))->Picture());
+            SOAK_VERIFY(Form1.PieceImage(x, y)->Picture() ==
+                        Form1.Board->Template(s.At(x, y))->Picture());
     SOAK_COMPARE(Form1.ResultImage->isVisible(), s.Result != TGameResult::None);
     if (s.Result != TGameResult::None)
-        SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Template(s.Result)->Picture());
+        SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Board->Template(s.Result)->Picture());
     SOAK_COMPARE(Form1.N5->isEnabled(), s.SaveAvailable);
     SOAK_COMPARE(Form1.N12->isEnabled(), s.UndoAvailable);
     SOAK_COMPARE(Form1.Timer1->Enabled(), s.Clock.Which == TClock::ComputerTurn);

@@ -15,6 +15,11 @@ inline const TRows SquareStart = {"111.....", "111.....", "111.....", "........"
 inline const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
                                     ".......2", "......22", ".....222", "....2222"};
 
+// The human, second to move, is one step from home: (3, 3) -> (2, 3) wins. The computer
+// still has one piece off its goal.
+inline const TRows HumanWinsNext = {"2222....", "222.....", "2.2.....", "2.......",
+                                    "......1.", "......11", ".....111", "....1111"};
+
 // The heaviest computer turn that seeded random play from the triangle reached (game 533, ply
 // 62 of bench/FindHeaviest): 154,215 calls of the search.
 inline const TRows HeaviestMiddleGame = {"........", "..1.11..", "..11....", "..1.2.2.",

@@ -61,7 +61,7 @@ QStringList Announcements(const TForm1& form) {
     QStringList texts;
     const std::vector<TEvent>& events = Events();
     for (size_t i = 0; i < events.size(); ++i) {
-        if (!form.Accessibility->IsAnnouncer(events[i].Object)) continue;
+        if (!form.Board->Accessibility()->IsAnnouncer(events[i].Object)) continue;
         if (events[i].Type != QAccessible::Alert) continue;
         const bool shownFirst = i > 0 && events[i - 1].Type == QAccessible::ObjectShow &&
                                 events[i - 1].Object == events[i].Object;
@@ -93,7 +93,7 @@ QAccessibleInterface* Interface(QObject* object) {
 }
 
 QWidget* Board(const TForm1& form) {
-    return form.Keyboard->Frame()->parentWidget();
+    return form.Board->Keyboard()->Frame()->parentWidget();
 }
 
 QString Name(QAccessibleInterface* iface) {
@@ -109,8 +109,8 @@ void Press(TForm1& form, Qt::Key key) {
 }
 
 void FrameTo(TForm1& form, int x, int y) {
-    if (!form.Keyboard->FrameShown()) Press(form, Qt::Key_Up);
-    QPoint at = form.Keyboard->Square();
+    if (!form.Board->Keyboard()->FrameShown()) Press(form, Qt::Key_Up);
+    QPoint at = form.Board->Keyboard()->Square();
     for (; at.x() < x; at.rx()++) Press(form, Qt::Key_Right);
     for (; at.x() > x; at.rx()--) Press(form, Qt::Key_Left);
     for (; at.y() < y; at.ry()++) Press(form, Qt::Key_Down);
@@ -393,7 +393,7 @@ class TestAccessibility : public QObject {
         ClickSquare(form, 8, 4);
         RunDisplay(form);
         FrameTo(form, 4, 2);
-        QVERIFY(form.Keyboard->FrameShown());
+        QVERIFY(form.Board->Keyboard()->FrameShown());
         Events().clear();
         StartComputerMove(form, {4, 4, 1, 2}); // d8–d7, under the frame
         RunDisplay(form);
@@ -544,8 +544,8 @@ class TestAccessibility : public QObject {
         QCOMPARE(FocusEvents(form, count), Board(form));
     }
 
-    // Each entry of the best games takes the focus in reading order and reads in full; the
-    // labels the eye reads are as they were.
+    // Each entry of the best games takes the focus in reading order and reads in full, then
+    // the OK; the labels the eye reads are as they were.
     void theBestGamesCanBeRead() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("best.ok"));
@@ -566,7 +566,7 @@ class TestAccessibility : public QObject {
         QList<QWidget*> stops;
         TModalAnswer answer([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
-            for (std::size_t i = 0; i < 7; ++i) {
+            for (std::size_t i = 0; i < 8; ++i) {
                 stops << QApplication::focusWidget();
                 read << Name(Interface(QApplication::focusWidget()));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -576,7 +576,7 @@ class TestAccessibility : public QObject {
         QCOMPARE(read,
                  (QStringList{"Треугольник, 1 - No name - - - -", "Треугольник, 2 - Иван - 40",
                               "Треугольник, 3 - No name - - - -", "Квадрат, 1 - Слепой игр - 21",
-                              "Квадрат, 2 - No name - - - -", "Квадрат, 3 - No name - - - -",
+                              "Квадрат, 2 - No name - - - -", "Квадрат, 3 - No name - - - -", "OK",
                               "Треугольник, 1 - No name - - - -"}));
         const QLabel* names[] = {form4.Label3, form4.Label4, form4.Label5,
                                  form4.Label6, form4.Label7, form4.Label8};
@@ -594,8 +594,7 @@ class TestAccessibility : public QObject {
     // name from the group alone.
     void theSettingsSpeakTheNoteAndEachGroupOnce() {
         TForm2 form2;
-        TGameModel game;
-        form2.SetGame(&game);
+        form2.SetSettings(TGameSettings{});
         QStringList spoken;
         TModalAnswer answer([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));

@@ -7,6 +7,8 @@
 
 #include "FilesFixture.h"
 #include "storage/HighScoreFile.h"
+#include "support/BestGamesLabels.h"
+#include "support/FolderTest.h"
 
 #include <QScopeGuard>
 
@@ -15,26 +17,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
-
-std::array<QString, 12> LabelTexts(const TForm4& f) {
-    const QLabel* labels[12] = {f.Label3, f.Label4,  f.Label5,  f.Label6,  f.Label7,  f.Label8,
-                                f.Label9, f.Label10, f.Label11, f.Label12, f.Label13, f.Label14};
-    std::array<QString, 12> texts;
-    for (std::size_t i = 0; i < 12; ++i) texts[i] = labels[i]->text();
-    return texts;
-}
-
-TModalScript::TAct ReadAndClose(std::array<QString, 12>& texts) {
-    return [&texts](QWidget* w) {
-        auto* f = static_cast<TForm4*>(w);
-        texts = LabelTexts(*f);
-        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
-    };
-}
 
 TModalScript::TAct EnterName(const QString& name) {
     return [name](QWidget* w) {
@@ -68,18 +55,14 @@ bool OverWithTheWinnersFace(TForm1& form) {
 
 } // namespace
 
-class TestBestFileFaults : public QObject {
+class TestBestFileFaults : public TFolderTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
 
-    QString Path(const QString& name) const { return dir_->filePath(name); }
     QStringList Entries() const {
-        return QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+        return QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     }
 
   private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
 
     // Shorter than the table: the best-games window keeps its texts, a win asks for no name;
     // both show the error box, and the file stays as it was.
@@ -96,7 +79,7 @@ class TestBestFileFaults : public QObject {
         bytes.resize(static_cast<std::size_t>(size));
         WriteBytes(best, bytes);
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         const std::array<QString, 12> before = LabelTexts(*program.Form1.Forms.Form4);
@@ -122,6 +105,26 @@ class TestBestFileFaults : public QObject {
         QCOMPARE(Entries(), QStringList{QStringLiteral("best.ok")});
     }
 
+    // A read the system stops: the error box gives the system's reason on its second line.
+    // /proc/self/mem is a regular file that opens, and the test's own address 0, where the read
+    // starts, is mapped to nothing. Only read here: a write would go into this very process.
+    void aFailedReadSaysWhy() {
+        const QString best = Path(QStringLiteral("best.ok"));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), best));
+        TProgram program(Folder());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        std::array<QString, 12> shown;
+        TModalScript script;
+        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
+        QCOMPARE(script.Boxes.at(0).Text,
+                 QStringLiteral("Не удалось прочитать файл best.ok\n") + qt_error_string(EIO));
+        QVERIFY(QFileInfo(best).isSymLink());
+    }
+
     // Longer than the table: it is read from its first 96 bytes, and a win rewrites only
     // those, keeping what follows.
     void aLongerFileKeepsItsTail() {
@@ -130,7 +133,7 @@ class TestBestFileFaults : public QObject {
         for (int i = 0; i < 40; ++i) bytes.push_back(uint8_t(0xA0 + i));
         WriteBytes(best, bytes);
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         std::array<QString, 12> shown;
@@ -173,7 +176,7 @@ class TestBestFileFaults : public QObject {
         const std::vector<uint8_t> bytes = SampleBytes();
         WriteBytes(best, bytes);
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayWinningStepButTheLastTick(form, lvNormal, 29);
@@ -202,7 +205,7 @@ class TestBestFileFaults : public QObject {
     void noFileCanBeMade() {
         QFETCH(QString, name);
         WriteBytes(Path(QStringLiteral("plain")), {1, 2, 3});
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         form.SetBestFilePath(Path(name));
         QVERIFY(ShowActive(form));
@@ -233,7 +236,7 @@ class TestBestFileFaults : public QObject {
         WriteBytes(best, bytes);
         if (!MakeReadOnly(best)) QSKIP(CannotMakeUnwritable);
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         const std::array<QString, 12> before = LabelTexts(*program.Form1.Forms.Form4);
@@ -264,7 +267,7 @@ class TestBestFileFaults : public QObject {
     // that file in place.
     void aWritableFileInAFolderWithoutRoomIsWrittenInPlace() {
         if (RanInUnprivilegedChild()) return;
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("shared")));
         const QString folder = Path(QStringLiteral("shared"));
         const QString best = folder + QStringLiteral("/best.ok");
         WriteBytes(best, SampleBytes());
@@ -273,7 +276,7 @@ class TestBestFileFaults : public QObject {
         });
         if (!MakeReadOnly(folder)) QSKIP(CannotMakeUnwritable);
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         form.SetBestFilePath(best);
         QVERIFY(ShowActive(form));
@@ -296,13 +299,13 @@ class TestBestFileFaults : public QObject {
     // "best.ok" as a link: the table is read through it, the win written to the file it
     // points to, and the link stays.
     void aLinkStaysALink() {
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("tables")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("tables")));
         const QString real = Path(QStringLiteral("tables/table.ok"));
         const QString best = Path(QStringLiteral("best.ok"));
         WriteBytes(real, SampleBytes());
         QVERIFY(QFile::link(real, best));
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayWinningStepButTheLastTick(form, lvNormal, 29);

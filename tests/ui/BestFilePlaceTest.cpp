@@ -5,6 +5,7 @@
 // folders a test program cannot run from.
 
 #include "FilesFixture.h"
+#include "support/FolderTest.h"
 #include "ui/files/BestFile.h"
 
 #include <QDir>
@@ -54,15 +55,10 @@ QString PlaceChosenByTheWindow(const QString& dir) {
 
 } // namespace
 
-class TestBestFilePlace : public QObject {
+class TestBestFilePlace : public TFolderTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    QString Path(const QString& name) const { return dir_->filePath(name); }
 
   private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
 
     void besideTheProgramWhenItsFolderTakesNewFiles() {
         if (!FolderTakesNewFiles(QCoreApplication::applicationDirPath()))
@@ -74,7 +70,7 @@ class TestBestFilePlace : public QObject {
             if (!existed) QFile::remove(beside);
         });
 
-        QCOMPARE(PlaceChosenByTheWindow(dir_->path()), beside);
+        QCOMPARE(PlaceChosenByTheWindow(Folder()), beside);
         QCOMPARE(QFileInfo(beside).size(), 96);
         QVERIFY(!QFileInfo::exists(Path(QStringLiteral("data"))));
     }
@@ -90,13 +86,13 @@ class TestBestFilePlace : public QObject {
         const bool existed = QFile::exists(beside);
 
         const QString expected = Path(QStringLiteral("data/Tovra2000/best.ok"));
-        QCOMPARE(PlaceChosenByTheWindow(dir_->path()), expected);
+        QCOMPARE(PlaceChosenByTheWindow(Folder()), expected);
         QCOMPARE(QFileInfo(expected).size(), 96);
         QCOMPARE(QFile::exists(beside), existed);
     }
 
     void theRule() {
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("build")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("build")));
         WriteBytes(Path(QStringLiteral("plain")), {});
         const QString build = Path(QStringLiteral("build"));
         const QString user = Path(QStringLiteral("home/.local/share/Tovra2000"));

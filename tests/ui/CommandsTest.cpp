@@ -77,8 +77,8 @@ class TestCommands : public QObject {
             QVERIFY2(script.Done() && script.Unexpected.isEmpty(), command);
             if (c == "save" || c == "open") QVERIFY2(openings == (acts ? 1 : 0), command);
             if (c == "new game" && acts) {
-                QCOMPARE(RowsOf(form.Game.Board), Joined(Positions::TriangleStart));
-                QCOMPARE(PictureRows(form), Joined(Positions::TriangleStart));
+                QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
+                QCOMPARE(PictureRows(form), Joined(TriangleStart));
                 QCOMPARE(form.Game.MoveCount, 0);
                 QVERIFY(form.ResultImage->isHidden());
                 QVERIFY(!form.N12->isEnabled());
@@ -100,7 +100,7 @@ class TestCommands : public QObject {
         RunDisplay(form);
         QCOMPARE(form.Game.GameState, gsHumanPick);
         QTest::keyClick(&form, Qt::Key_F2);
-        QCOMPARE(RowsOf(form.Game.Board), Joined(Positions::TriangleStart));
+        QCOMPARE(RowsOf(form.Game.Board), Joined(TriangleStart));
     }
 
     // The rules, author and best-games windows open in every state and leave the game and

@@ -2,13 +2,7 @@
 // The computer's turn as the window runs it on a tick of Timer1.
 
 #include "WindowFixture.h"
-
-namespace {
-
-const TRows SquareStart = {"111.....", "111.....", "111.....", "........",
-                           "........", ".....222", ".....222", ".....222"};
-
-} // namespace
+#include "support/Positions.h"
 
 class TestComputerTurn : public QObject {
     Q_OBJECT

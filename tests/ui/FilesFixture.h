@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 #include "dialogs/ModalDriver.h"
 #include "storage/SavedGame.h"
+#include "support/Positions.h"
 #include "ui/vcl/Application.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -219,18 +220,6 @@ inline TWindowState StateOf(TForm1& form) {
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
-namespace Positions {
-
-const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                             ".......2", "......22", ".....222", "....2222"};
-
-// The human, second to move, is one step from home: (3, 3) -> (2, 3) wins. The computer
-// still has one piece off its goal.
-const TRows HumanWinsNext = {"2222....", "222.....", "2.2.....", "2.......",
-                             "......1.", "......11", ".....111", "....1111"};
-
-} // namespace Positions
-
 // The human to pick a piece in the given position and settings.
 inline void SetUpHumanTurn(TForm1& form, const TRows& rows, int32_t arrangement, int32_t firstMover,
                            int32_t level, int32_t moveCount = 0) {
@@ -244,7 +233,7 @@ inline void SetUpHumanTurn(TForm1& form, const TRows& rows, int32_t arrangement,
 // Plays the human's winning step of HumanWinsNext up to its last tick, which is left to the
 // caller: it is where the game ends.
 inline void PlayWinningStepButTheLastTick(TForm1& form, int32_t level, int32_t moveCount) {
-    SetUpHumanTurn(form, Positions::HumanWinsNext, arTriangle, fmComputer, level, moveCount);
+    SetUpHumanTurn(form, HumanWinsNext, arTriangle, fmComputer, level, moveCount);
     ClickSquare(form, 3, 3);
     ClickSquare(form, 2, 3);
     QCOMPARE(form.Game.GameState, gsHumanAnim);

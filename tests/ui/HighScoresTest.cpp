@@ -5,6 +5,8 @@
 #include "FilesFixture.h"
 #include "dialogs/FirstReading.h"
 #include "storage/HighScoreFile.h"
+#include "support/BestGamesLabels.h"
+#include "support/FolderTest.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Forms.h"
 
@@ -16,23 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::array<QString, 12> LabelTexts(const TForm4& f) {
-    std::array<QString, 12> texts;
-    const QLabel* labels[12] = {f.Label3, f.Label4,  f.Label5,  f.Label6,  f.Label7,  f.Label8,
-                                f.Label9, f.Label10, f.Label11, f.Label12, f.Label13, f.Label14};
-    for (std::size_t i = 0; i < 12; ++i) texts[i] = labels[i]->text();
-    return texts;
-}
-
-// The window as the user sees it, then its OK button.
-TModalScript::TAct ReadAndClose(std::array<QString, 12>& texts) {
-    return [&texts](QWidget* w) {
-        auto* f = static_cast<TForm4*>(w);
-        texts = LabelTexts(*f);
-        ClickButton(f->SpeedButton1);
-    };
-}
 
 const std::array<QString, 12> DefaultTexts = {
     "1 - No name", "2 - No name", "3 - No name", "1 - No name", "2 - No name", "3 - No name",
@@ -54,15 +39,12 @@ TModalScript::TAct EnterName(const QString& name, bool byEnterKey) {
 
 } // namespace
 
-class TestHighScores : public QObject {
+class TestHighScores : public TFolderTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
 
-    QString BestFile() const { return dir_->filePath(QStringLiteral("best.ok")); }
+    QString BestFile() const { return Path(QStringLiteral("best.ok")); }
 
   private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
 
     void bestGamesWindowLayout() {
         TForm4 f;
@@ -154,7 +136,7 @@ class TestHighScores : public QObject {
 
     // Without "best.ok", F9 creates it and shows the default table.
     void f9ShowsTheDefaultTable() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         std::array<QString, 12> texts;
@@ -169,7 +151,7 @@ class TestHighScores : public QObject {
     // The window reads the file at every showing; when that fails it keeps its texts and
     // the error box says why.
     void theWindowRereadsTheFile() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         std::array<QString, 12> texts;
@@ -192,7 +174,7 @@ class TestHighScores : public QObject {
         QCOMPARE(texts, expected);
 
         QFile::remove(BestFile());
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("best.ok")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("best.ok")));
         // The box comes over the open window; the window is closed after it.
         script.ThenBox().Then(Is<TForm4>(), ReadAndClose(texts));
         texts = {};
@@ -239,7 +221,7 @@ class TestHighScores : public QObject {
             table[HighScoreIndex(arTriangle, place)].Moves = stored[place - 1];
         WriteBytes(BestFile(), RewrittenBestFile(table, {}));
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayWinningStepButTheLastTick(form, lvNormal, 29);
@@ -274,7 +256,7 @@ class TestHighScores : public QObject {
         for (int p = 1; p <= 3; ++p) table[HighScoreIndex(arTriangle, p)].Moves = stored[p - 1];
         WriteBytes(BestFile(), RewrittenBestFile(table, {}));
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayWinningStepButTheLastTick(form, lvNormal, 29);
@@ -308,7 +290,7 @@ class TestHighScores : public QObject {
     // The close box of the record dialog: nothing recorded, no table shown; the file exists
     // with the default table.
     void closingTheRecordDialogRecordsNothing() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayWinningStepButTheLastTick(form, lvNormal, 29);
@@ -336,8 +318,8 @@ class TestHighScores : public QObject {
         if (pipe)
             QCOMPARE(::mkfifo(QFile::encodeName(BestFile()).constData(), 0600), 0);
         else
-            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("best.ok")));
-        TProgram program(dir_->path());
+            QVERIFY(QDir(Folder()).mkdir(QStringLiteral("best.ok")));
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayWinningStepButTheLastTick(form, lvNormal, 29);
@@ -355,14 +337,13 @@ class TestHighScores : public QObject {
         QVERIFY(!form.N5->isEnabled() && !form.N12->isEnabled());
         QVERIFY(!form.Timer1->Enabled() && !form.Timer2->Enabled());
         QCOMPARE(QFileInfo(BestFile()).isDir(), !pipe);
-        QCOMPARE(
-            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
-            QStringList{QStringLiteral("best.ok")});
+        QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 QStringList{QStringLiteral("best.ok")});
     }
 
     // On the easy level a win opens nothing and leaves no file.
     void anEasyWinOpensNothing() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayWinningStepButTheLastTick(form, lvEasy, 29);

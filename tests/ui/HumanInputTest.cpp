@@ -3,11 +3,9 @@
 // click may land, which button counts, and the picked piece and the start of a move painted.
 
 #include "WindowFixture.h"
+#include "support/Positions.h"
 
 namespace {
-
-const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                             ".......2", "......22", ".....222", "....2222"};
 
 // Rows of text from a table column.
 std::string Joined(const QStringList& rows) {

@@ -3,6 +3,7 @@
 // game with key presses alone, and the frame's pixels.
 
 #include "WindowFixture.h"
+#include "support/Positions.h"
 #include "support/SeededHuman.h"
 #include "ui/board/BoardKeyboard.h"
 #include "ui/board/FocusFrame.h"
@@ -20,7 +21,7 @@
 namespace {
 
 QWidget* Board(const TForm1& form) {
-    return form.Keyboard->Frame()->parentWidget();
+    return form.Board->Keyboard()->Frame()->parentWidget();
 }
 
 // A real key press: through the window system, the shortcuts and the focus widget.
@@ -29,13 +30,13 @@ void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 }
 
 QPoint FramedSquare(const TForm1& form) {
-    return form.Keyboard->FrameShown() ? form.Keyboard->Square() : QPoint();
+    return form.Board->Keyboard()->FrameShown() ? form.Board->Keyboard()->Square() : QPoint();
 }
 
 // Brings the frame onto (x, y) with the arrow keys, showing it first if need be.
 void FrameTo(TForm1& form, int x, int y) {
-    if (!form.Keyboard->FrameShown()) Press(form, Qt::Key_Up);
-    QPoint at = form.Keyboard->Square();
+    if (!form.Board->Keyboard()->FrameShown()) Press(form, Qt::Key_Up);
+    QPoint at = form.Board->Keyboard()->Square();
     for (; at.x() < x; at.rx()++) Press(form, Qt::Key_Right);
     for (; at.x() > x; at.rx()--) Press(form, Qt::Key_Left);
     for (; at.y() < y; at.ry()++) Press(form, Qt::Key_Down);
@@ -93,9 +94,6 @@ double Luminance(QColor c) {
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                             ".......2", "......22", ".....222", "....2222"};
-
 } // namespace
 
 class TestKeyboardPlay : public QObject {
@@ -140,11 +138,11 @@ class TestKeyboardPlay : public QObject {
         QFETCH(int, modifiers);
         TTestForm1 form;
         QVERIFY(ShowActive(form));
-        QVERIFY(form.Keyboard->Frame()->isHidden());
+        QVERIFY(form.Board->Keyboard()->Frame()->isHidden());
         Press(form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(FramedSquare(form), QPoint(8, 8));
-        QVERIFY(form.Keyboard->Frame()->isVisible());
-        QCOMPARE(form.Keyboard->Frame()->geometry(), form.PieceImage(8, 8)->geometry());
+        QVERIFY(form.Board->Keyboard()->Frame()->isVisible());
+        QCOMPARE(form.Board->Keyboard()->Frame()->geometry(), form.PieceImage(8, 8)->geometry());
         QCOMPARE(Seen(form).Pictures, Joined(TriangleStart)); // nothing else happened
         QCOMPARE(form.Game.GameState, gsHumanPick);
     }
@@ -172,7 +170,7 @@ class TestKeyboardPlay : public QObject {
             {u'L', Qt::Key_Left}, {u'R', Qt::Key_Right}, {u'U', Qt::Key_Up}, {u'D', Qt::Key_Down}};
         for (QChar k : keys) Press(form, arrows.at(k));
         QCOMPARE(FramedSquare(form), square);
-        QCOMPARE(form.Keyboard->Frame()->geometry(),
+        QCOMPARE(form.Board->Keyboard()->Frame()->geometry(),
                  form.PieceImage(square.x(), square.y())->geometry());
     }
 
@@ -214,7 +212,7 @@ class TestKeyboardPlay : public QObject {
             }
             QCOMPARE(Seen(byKey), Seen(byMouse));
             QCOMPARE(int(byKey.Game.GameState), after);
-            QVERIFY(byKey.Keyboard->FrameShown()); // keys never hide the frame
+            QVERIFY(byKey.Board->Keyboard()->FrameShown()); // keys never hide the frame
         }
     }
 
@@ -226,7 +224,7 @@ class TestKeyboardPlay : public QObject {
         Press(form, Qt::Key_Space);
         Press(form, Qt::Key_Return);
         QCOMPARE(Seen(form), before);
-        QVERIFY(!form.Keyboard->FrameShown());
+        QVERIFY(!form.Board->Keyboard()->FrameShown());
     }
 
     void aClickHidesTheFrameUntilTheNextArrow() {
@@ -234,7 +232,7 @@ class TestKeyboardPlay : public QObject {
         QVERIFY(ShowActive(form));
         FrameTo(form, 6, 7);
         ClickSquare(form, 2, 2); // a computer piece: nothing else happens
-        QVERIFY(form.Keyboard->Frame()->isHidden());
+        QVERIFY(form.Board->Keyboard()->Frame()->isHidden());
         const TSeen before = Seen(form);
         Press(form, Qt::Key_Space);
         QCOMPARE(Seen(form), before);
@@ -244,7 +242,7 @@ class TestKeyboardPlay : public QObject {
         QCOMPARE(FramedSquare(form), QPoint(7, 7));
         // A click that picks a piece hides it too; the keys then go on from the frame.
         ClickSquare(form, 8, 5);
-        QVERIFY(form.Keyboard->Frame()->isHidden());
+        QVERIFY(form.Board->Keyboard()->Frame()->isHidden());
         Press(form, Qt::Key_Up);
         Press(form, Qt::Key_Up);
         Press(form, Qt::Key_Space);

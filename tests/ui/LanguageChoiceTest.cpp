@@ -39,6 +39,10 @@ class TestLanguageChoice : public QObject {
         row("the C locale", {"C"}, Russian);
         row("the C locale written out", {"C.UTF-8"}, Russian);
         row("POSIX", {"POSIX"}, Russian);
+        // Qt's name for a locale whose language it cannot tell is no language either.
+        row("an undetermined language", {"und"}, Russian);
+        row("an undetermined language with a script", {"und-Latn"}, Russian);
+        row("an undetermined language, then German", {"und", "de-DE", "de"}, English);
         row("nothing at all", {}, Russian);
     }
     void firstOfTheGamesLanguagesWins() {

@@ -3,11 +3,10 @@
 // move counting by the file, and a game that plays on to its end in a new window.
 
 #include "FilesFixture.h"
+#include "support/FolderTest.h"
 #include "support/SeededHuman.h"
 
 namespace {
-
-using Positions::TriangleStart;
 
 void Answer(TFileDialog& dialog, const QString& path) {
     dialog.Answer = [path](TFileDialog& d) {
@@ -24,27 +23,22 @@ const QKeySequence Save(Qt::CTRL | Qt::Key_S);
 
 } // namespace
 
-class TestLoadedGame : public QObject {
+class TestLoadedGame : public TFolderTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    QString Path(const QString& name) const { return dir_->filePath(name); }
 
     // A saved game of the triangle start, human first.
     QString StartFile() {
         const QString file = Path(QStringLiteral("start.tvr"));
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         WriteSavedGame(file, RecordOf(program.Form1.Game));
         return file;
     }
 
   private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
 
     void loadAtGameOverHidesTheFaceAndEnablesSave() {
         const QString file = StartFile();
-        TProgramOf<TTestForm1> program(dir_->path());
+        TProgramOf<TTestForm1> program(Folder());
         TTestForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         EnterState(form, gsGameOver);
@@ -60,7 +54,7 @@ class TestLoadedGame : public QObject {
     // The pick is gone with the load: the human picks afresh.
     void loadWhilePickedDropsThePick() {
         const QString file = StartFile();
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         ClickSquare(form, 7, 6);
@@ -80,7 +74,7 @@ class TestLoadedGame : public QObject {
         const QString file = Path(QStringLiteral("pair.tvr"));
         TSavedGame pair;
         {
-            TProgram program(dir_->path());
+            TProgram program(Folder());
             PlayOnePair(program.Form1);
             pair = RecordOf(program.Form1.Game);
         }
@@ -96,7 +90,7 @@ class TestLoadedGame : public QObject {
                      {"no computer move", noComputerMove, false}};
         for (const auto& c : cases) {
             for (const bool undoBefore : {false, true}) {
-                TProgram program(dir_->path());
+                TProgram program(Folder());
                 TForm1& form = program.Form1;
                 QVERIFY(ShowActive(form));
                 if (undoBefore) PlayOnePair(form);
@@ -122,7 +116,7 @@ class TestLoadedGame : public QObject {
     void theFilesFirstMoverCounts() {
         const QString file = Path(QStringLiteral("computer first.tvr"));
         {
-            TProgram program(dir_->path());
+            TProgram program(Folder());
             TForm1& form = program.Form1;
             StartGame(form, arTriangle, fmComputer);
             form.Timer1Timer();
@@ -130,7 +124,7 @@ class TestLoadedGame : public QObject {
             QCOMPARE(form.Game.GameState, gsHumanPick);
             WriteSavedGame(file, RecordOf(form.Game));
         }
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         QCOMPARE(form.Game.FirstMover, fmHuman);
@@ -164,7 +158,7 @@ class TestLoadedGame : public QObject {
         const QString file = Path(QStringLiteral("midgame.tvr"));
         int32_t savedCount = 0;
         {
-            TProgram program(dir_->path());
+            TProgram program(Folder());
             TForm1& form = program.Form1;
             QVERIFY(ShowActive(form));
             StartGame(form, arSquare, fmComputer, lvEasy);
@@ -187,7 +181,7 @@ class TestLoadedGame : public QObject {
             QVERIFY(Press(form, Save));
         }
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         Answer(form.OpenDialog1, file);

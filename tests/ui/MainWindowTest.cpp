@@ -2,15 +2,13 @@
 // The main window as it stands after start: its frame, board view, pictures and menu.
 
 #include "WindowFixture.h"
+#include "support/Positions.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
-
-const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                             ".......2", "......22", ".....222", "....2222"};
 
 QSize LogicalSize(const QImage& image) {
     return (QSizeF(image.size()) / image.devicePixelRatio()).toSize();

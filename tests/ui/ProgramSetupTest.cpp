@@ -5,13 +5,12 @@
 // game goes on.
 
 #include "FilesFixture.h"
+#include "support/FolderTest.h"
 #include "ui/program/Program.h"
 
 #include <QDir>
 
 namespace {
-
-using Positions::TriangleStart;
 
 // The main window of the tests: fixed tie-breaks, the high-score file in dir.
 TProgramSetup::TMainWindowMaker TestMainWindow(const QString& dir) {
@@ -66,15 +65,10 @@ void OpenByMenu(const QString& dir, const QString& path, std::optional<TBox>& bo
 
 } // namespace
 
-class TestProgramSetup : public QObject {
+class TestProgramSetup : public TFolderTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    QString Path(const QString& name) const { return dir_->filePath(name); }
 
   private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
 
     // Board, move records, counter and settings are the file's, and so is everything else of
     // the window: the same as after the Open command.
@@ -82,19 +76,18 @@ class TestProgramSetup : public QObject {
         const QString file = Path(QStringLiteral("партия.tvr"));
         TSavedGame saved;
         {
-            TProgram player(dir_->path());
+            TProgram player(Folder());
             PlaySquareGame(player.Form1);
             saved = RecordOf(player.Form1.Game);
             WriteSavedGame(file, saved);
         }
         std::optional<TBox> box;
         TWindowState byMenu{};
-        OpenByMenu(dir_->path(), file, box, byMenu);
+        OpenByMenu(Folder(), file, box, byMenu);
         QVERIFY(!box && byMenu.Saved == saved);
 
         TModalScript script; // no window may open
-        TProgramSetup program(App(), {QStringLiteral("tovra2000"), file},
-                              TestMainWindow(dir_->path()));
+        TProgramSetup program(App(), {QStringLiteral("tovra2000"), file}, TestMainWindow(Folder()));
         QVERIFY(!program.ExitCode);
         TForm1& form = program.Form1();
         // Up first with a new game; the file is opened once the event loop runs.
@@ -125,8 +118,8 @@ class TestProgramSetup : public QObject {
     // the new game behind it; that game goes on. A missing file, about which the Open command
     // says nothing, gets the error box.
     void aRefusedFileGivesTheBoxAndANewGame() {
-        QDir(dir_->path()).mkdir(QStringLiteral("folder.tvr"));
-        const TSavedGame sound = RecordOf(TProgram(dir_->path()).Form1.Game);
+        QDir(Folder()).mkdir(QStringLiteral("folder.tvr"));
+        const TSavedGame sound = RecordOf(TProgram(Folder()).Form1.Game);
         const TSavedGameBytes soundBytes = EncodeSavedGame(sound);
         WriteBytes(Path(QStringLiteral("short.tvr")), {soundBytes.begin(), soundBytes.end() - 1});
         TSavedGame badLevel = sound;
@@ -134,7 +127,7 @@ class TestProgramSetup : public QObject {
         WriteSavedGame(Path(QStringLiteral("level 2.tvr")), badLevel);
         TWindowState newGame{};
         {
-            TProgram fresh(dir_->path());
+            TProgram fresh(Folder());
             newGame = StateOf(fresh.Form1);
         }
 
@@ -149,7 +142,7 @@ class TestProgramSetup : public QObject {
             const QString file = Path(QString::fromUtf8(c.name));
             std::optional<TBox> byMenu;
             TWindowState unused{};
-            OpenByMenu(dir_->path(), file, byMenu, unused);
+            OpenByMenu(Folder(), file, byMenu, unused);
             TBox expected{QMessageBox::Critical, QStringLiteral("Tovra2000"),
                           QStringLiteral("Не удалось открыть файл missing.tvr\nнет такого файла"),
                           Qt::PlainText, 1};
@@ -170,7 +163,7 @@ class TestProgramSetup : public QObject {
             });
             script.ThenBox(); // the same box, read and closed
             TProgramSetup program(App(), {QStringLiteral("tovra2000"), file},
-                                  TestMainWindow(dir_->path()));
+                                  TestMainWindow(Folder()));
             TForm1& form = program.Form1();
             QTRY_VERIFY2(script.Done(), c.name);
             QVERIFY2(script.Unexpected.isEmpty(), c.name);

@@ -4,7 +4,9 @@
 // not write.
 
 #include "FilesFixture.h"
+#include "HomeFolder.h"
 #include "storage/SavedGameCheck.h"
+#include "support/FolderTest.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -98,18 +101,13 @@ void CancelFileDialog(QWidget* dialog) {
 
 } // namespace
 
-class TestSavedGames : public QObject {
+class TestSavedGames : public TFolderTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    QString Path(const QString& name) const { return dir_->filePath(name); }
 
   private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { dir_.reset(); }
 
     void saveThenLoadGivesBackEveryField() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         PlayTwoPairsAndPick(form);
@@ -142,12 +140,10 @@ class TestSavedGames : public QObject {
     }
 
     // Qt's own dialogs, typed into: the suffix is added, replacing a file needs a yes. They
-    // open in the working folder the first time.
+    // open at home the first time, where no documents folder is.
     void theRealFileDialogs() {
-        const QString home = QDir::currentPath();
-        auto back = qScopeGuard([&] { QDir::setCurrent(home); });
-        QDir::setCurrent(dir_->path());
-        TProgram program(dir_->path());
+        THomeFolder home(Folder());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         const QString file = Path(QStringLiteral("first.tvr"));
@@ -198,7 +194,7 @@ class TestSavedGames : public QObject {
     }
 
     void cancelledDialogsDoNothing() {
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         ClickSquare(form, 8, 5);
@@ -211,13 +207,13 @@ class TestSavedGames : public QObject {
             QVERIFY(script.Done() && script.Unexpected.isEmpty());
             QVERIFY(StateOf(form) == before);
         }
-        QVERIFY(QDir(dir_->path()).isEmpty());
+        QVERIFY(QDir(Folder()).isEmpty());
     }
 
-    // Files that cannot be a game: the warning box names the file, says why when it was read
-    // whole, and the game is left as it was, a picked piece included.
-    void unreadableFilesGiveTheWarning() {
-        TProgram program(dir_->path());
+    // Every file refused as a game gets the warning box: the file's bare name on the first line,
+    // why on the second. The game is left as it was, a picked piece included.
+    void refusedFilesSayWhy() {
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         const TSavedGame sound = RecordOf(form.Game);
@@ -229,49 +225,81 @@ class TestSavedGames : public QObject {
             const TSavedGameBytes b = EncodeSavedGame(s);
             return std::vector<uint8_t>(b.begin(), b.end());
         };
+        // A read the system stops: /proc/self/mem is a regular file that opens, and reading the
+        // test's own address 0, which nothing maps, fails.
+        const QString failingRead = QStringLiteral("/proc/self/mem");
+        const QString tooShort = QStringLiteral("Файл короче сохранённой игры (848 байт).");
         const struct {
             const char* what;
             std::vector<uint8_t> bytes;
-            const char* reason;
+            QString reason;
+            bool readFails = false;
         } cases[] = {
-            {"empty", {}, nullptr},
-            {"one byte short", {soundBytes.begin(), soundBytes.end() - 1}, nullptr},
+            {"empty", {}, tooShort},
+            {"ten bytes", std::vector<uint8_t>(10, 0x11), tooShort},
+            {"one byte short", {soundBytes.begin(), soundBytes.end() - 1}, tooShort},
+            {"a read that fails",
+             {},
+             QStringLiteral("Ошибка чтения: ") + qt_error_string(EIO),
+             true},
+            {"level 2", damaged([](TSavedGame& s) { s.Level = 2; }),
+             QStringLiteral("Неверные параметры игры.")},
+            {"move count -1", damaged([](TSavedGame& s) { s.MoveCount = -1; }),
+             QStringLiteral("Неверный счётчик ходов.")},
             {"border cell not 9", damaged([](TSavedGame& s) { s.Board(0, 4) = cEmpty; }),
-             "Повреждена доска."},
+             QStringLiteral("Повреждена доска.")},
             {"goal map", damaged([](TSavedGame& s) { s.GoalMap(1, 1) = cComputer; }),
-             "Повреждена карта целей."},
+             QStringLiteral("Повреждена карта целей.")},
+            {"an extra piece", damaged([](TSavedGame& s) { s.Board(5, 5) = cComputer; }),
+             QStringLiteral("Неверное число фишек.")},
             {"move off the board", damaged([](TSavedGame& s) {
                  s.LastHumanMove = {9, 8, 5, 4};
              }),
-             "Повреждена запись последнего хода."},
-            {"level 2", damaged([](TSavedGame& s) { s.Level = 2; }), "Неверные параметры игры."},
+             QStringLiteral("Повреждена запись последнего хода.")},
+            {"last moves that end on empty squares", damaged([](TSavedGame& s) {
+                 s.LastHumanMove = {.FromX = 8, .ToX = 8, .FromY = 5, .ToY = 4};
+                 s.LastComputerMove = {.FromX = 1, .ToX = 1, .FromY = 4, .ToY = 5};
+             }),
+             QStringLiteral("Последние ходы не совпадают с доской.")},
         };
         ClickSquare(form, 8, 5);
         const QString file = Path(QStringLiteral("a<i>&b.tvr"));
         Answer(form.OpenDialog1, file);
         for (const auto& c : cases) {
-            WriteBytes(file, c.bytes);
+            QFile::remove(file);
+            if (c.readFails)
+                QVERIFY(QFile::link(failingRead, file));
+            else
+                WriteBytes(file, c.bytes);
             const TWindowState before = StateOf(form);
             TModalScript script;
             script.ThenBox();
             QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
             QVERIFY2(script.Done() && script.Unexpected.isEmpty(), c.what);
             const TBox& box = script.Boxes.at(0);
-            QString text = QStringLiteral("Не удалось открыть файл a<i>&b.tvr");
-            if (c.reason) text += u'\n' + QString::fromUtf8(c.reason);
-            QCOMPARE(box.Text, text);
+            QCOMPARE(box.Text, QStringLiteral("Не удалось открыть файл a<i>&b.tvr\n") + c.reason);
             QCOMPARE(box.Icon, QMessageBox::Warning);
             QCOMPARE(box.Title, QStringLiteral("Tovra2000"));
             QCOMPARE(box.Format, Qt::PlainText);
             QCOMPARE(box.Buttons, 1);
             QVERIFY2(StateOf(form) == before, c.what);
         }
+        QFile::remove(file);
+
+        // Longer than a saved game is no refusal: the game loads from the first bytes.
+        std::vector<uint8_t> longer = damaged([](TSavedGame& s) { s.MoveCount = 5; });
+        longer.insert(longer.end(), 100, 0xEE);
+        WriteBytes(file, longer);
+        TModalScript script;
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
+        QVERIFY(script.Unexpected.isEmpty());
+        QCOMPARE(form.Game.MoveCount, 5);
     }
 
     // No file: nothing at all. Something that is no file: the error box, and a pipe is never
     // opened, so nothing waits for a writer.
     void openingWhatIsNoFile() {
-        QDir(dir_->path()).mkdir(QStringLiteral("folder.tvr"));
+        QDir(Folder()).mkdir(QStringLiteral("folder.tvr"));
         QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
                  0);
         const struct {
@@ -279,7 +307,7 @@ class TestSavedGames : public QObject {
             bool errorBox;
         } cases[] = {{"missing.tvr", false}, {"folder.tvr", true}, {"pipe.tvr", true}};
         for (const auto& c : cases) {
-            TProgram program(dir_->path());
+            TProgram program(Folder());
             TForm1& form = program.Form1;
             QVERIFY(ShowActive(form));
             const TWindowState before = StateOf(form);
@@ -303,12 +331,12 @@ class TestSavedGames : public QObject {
     // the game goes on, a saved game already at the place is kept whole, and no temporary file
     // is left behind.
     void failedSavesKeepTheOldFile() {
-        QDir dir(dir_->path());
+        QDir dir(Folder());
         dir.mkdir(QStringLiteral("folder.tvr"));
         QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
                  0);
         WriteBytes(Path(QStringLiteral("plain")), {1, 2, 3});
-        TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
+        TSavedGame old = RecordOf(TProgram(Folder()).Form1.Game);
         old.MoveCount = 3;
         WriteSavedGame(Path(QStringLiteral("old.tvr")), old);
         const std::vector<uint8_t> oldBytes = FileBytes(Path(QStringLiteral("old.tvr")));
@@ -327,7 +355,7 @@ class TestSavedGames : public QObject {
             {"a path below a regular file", "plain/game.tvr", "game.tvr", false},
         };
         for (const auto& c : cases) {
-            TProgram program(dir_->path());
+            TProgram program(Folder());
             TForm1& form = program.Form1;
             QVERIFY(ShowActive(form));
             ClickSquare(form, 8, 5);
@@ -348,7 +376,7 @@ class TestSavedGames : public QObject {
             QVERIFY2(text.startsWith(QStringLiteral("Не удалось записать файл ") +
                                      QString::fromLatin1(c.bareName) + u'\n'),
                      qPrintable(text));
-            QVERIFY2(!text.contains(dir_->path()), qPrintable(text));
+            QVERIFY2(!text.contains(Folder()), qPrintable(text));
             QVERIFY2(StateOf(form) == before, c.what);
             QVERIFY2(FileBytes(Path(QStringLiteral("old.tvr"))) == oldBytes, c.what);
             QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), entries);
@@ -372,7 +400,7 @@ class TestSavedGames : public QObject {
         const QString chosen = throughLink ? Path(QStringLiteral("link.tvr")) : real;
         if (throughLink) QVERIFY(QFile::link(real, chosen));
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         Answer(form.SaveDialog1, chosen);
@@ -384,10 +412,9 @@ class TestSavedGames : public QObject {
         QCOMPARE(ModeOf(real), mode);
         QCOMPARE(QFileInfo(chosen).isSymLink(), throughLink);
         if (throughLink) QCOMPARE(QFileInfo(chosen).symLinkTarget(), real);
-        QCOMPARE(
-            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
-            throughLink ? QStringList({QStringLiteral("link.tvr"), QStringLiteral("real.tvr")})
-                        : QStringList{QStringLiteral("real.tvr")});
+        QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 throughLink ? QStringList({QStringLiteral("link.tvr"), QStringLiteral("real.tvr")})
+                             : QStringList{QStringLiteral("real.tvr")});
     }
 
     // A saved game the user made read-only is how a game is kept: saving over it gives the
@@ -395,7 +422,7 @@ class TestSavedGames : public QObject {
     void aReadOnlySavedGameIsRefusedAndStillLoads() {
         if (RanInUnprivilegedChild()) return;
         const QString file = Path(QStringLiteral("kept.tvr"));
-        TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
+        TSavedGame old = RecordOf(TProgram(Folder()).Form1.Game);
         old.MoveCount = 3;
         WriteSavedGame(file, old);
         const std::vector<uint8_t> oldBytes = FileBytes(file);
@@ -403,17 +430,16 @@ class TestSavedGames : public QObject {
         const QFile::Permissions mode = ModeOf(file);
 
         TBox box;
-        SaveRefused(dir_->path(), file, box);
+        SaveRefused(Folder(), file, box);
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Text,
                  QStringLiteral("Не удалось записать файл kept.tvr\nфайл защищён от записи"));
         QVERIFY(FileBytes(file) == oldBytes);
         QCOMPARE(ModeOf(file), mode);
-        QCOMPARE(
-            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-            QStringList{QStringLiteral("kept.tvr")});
+        QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.tvr")});
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         Answer(form.OpenDialog1, file);
@@ -435,7 +461,7 @@ class TestSavedGames : public QObject {
     void aWritableFileInAFolderWithoutRoomIsSavedInPlace() {
         if (RanInUnprivilegedChild()) return;
         QFETCH(bool, throughLink);
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("shared")));
         const QString folder = Path(QStringLiteral("shared"));
         const QString file = folder + QStringLiteral("/game.tvr");
         const QString link = Path(QStringLiteral("link.tvr"));
@@ -449,7 +475,7 @@ class TestSavedGames : public QObject {
             return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
         };
 
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
         ClickSquare(form, 8, 5);
@@ -482,10 +508,10 @@ class TestSavedGames : public QObject {
             // Another user's file takes root to make; the save runs as nobody.
             if (::geteuid() != 0) QSKIP("only root can make another user's file");
             const QString folder = Path(QStringLiteral("sticky"));
-            QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sticky")));
-            QCOMPARE(::chmod(QFile::encodeName(dir_->path()).constData(), 0755), 0);
+            QVERIFY(QDir(Folder()).mkdir(QStringLiteral("sticky")));
+            QCOMPARE(::chmod(QFile::encodeName(Folder()).constData(), 0755), 0);
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
-            TSavedGame old = RecordOf(TProgram(dir_->path()).Form1.Game);
+            TSavedGame old = RecordOf(TProgram(Folder()).Form1.Game);
             old.MoveCount = 3;
             const QString file = folder + QStringLiteral("/shared.tvr");
             WriteSavedGame(file, old);
@@ -500,7 +526,7 @@ class TestSavedGames : public QObject {
         QVERIFY(QFileInfo(file).isWritable() && QFileInfo(folder).isWritable());
 
         TBox box;
-        SaveRefused(dir_->path(), file, box);
+        SaveRefused(Folder(), file, box);
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QVERIFY2(box.Text.startsWith(QStringLiteral("Не удалось записать файл shared.tvr\n")),
                  qPrintable(box.Text));
@@ -518,14 +544,13 @@ class TestSavedGames : public QObject {
     }
     void theSaveDialogRefusesAMissingFolder() {
         QFETCH(bool, folderRemoved);
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("gone")));
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("gone")));
         const QString gone = Path(QStringLiteral("gone"));
         const QString missing = folderRemoved ? gone : gone + QStringLiteral("/missing");
-        TProgram program(dir_->path());
+        TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        // The dialog opens where the last file was chosen.
-        form.SaveDialog1.FileName = gone + QStringLiteral("/old.tvr");
+        form.SaveDialog1.InitialDir = gone;
 
         TModalScript script;
         script
@@ -544,9 +569,8 @@ class TestSavedGames : public QObject {
         QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Warning);
         QVERIFY2(script.Boxes.at(0).Text.startsWith(QDir::toNativeSeparators(missing) + u'\n'),
                  qPrintable(script.Boxes.at(0).Text));
-        QCOMPARE(
-            QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-            folderRemoved ? QStringList() : QStringList{QStringLiteral("gone")});
+        QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 folderRemoved ? QStringList() : QStringList{QStringLiteral("gone")});
         if (!folderRemoved) QVERIFY(QDir(gone).isEmpty());
     }
 };

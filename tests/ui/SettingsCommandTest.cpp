@@ -3,13 +3,11 @@
 // with its choices, every other way out leaves the game alone.
 
 #include "FilesFixture.h"
+#include "support/Positions.h"
 
 #include <QLabel>
 
 namespace {
-
-const TRows SquareStart = {"111.....", "111.....", "111.....", "........",
-                           "........", ".....222", ".....222", ".....222"};
 
 struct TSettings {
     int32_t Arrangement, FirstMover, Level;
@@ -82,7 +80,7 @@ class TestSettingsCommand : public QObject {
         QVERIFY(PressF10(form));
         QVERIFY(script.Done() && script.Unexpected.isEmpty());
         QVERIFY(SettingsOf(form.Game) == chosen);
-        const TRows& start = arrangement == arSquare ? SquareStart : Positions::TriangleStart;
+        const TRows& start = arrangement == arSquare ? SquareStart : TriangleStart;
         QCOMPARE(RowsOf(form.Game.Board), Joined(start));
         QCOMPARE(PictureRows(form), Joined(start));
         QCOMPARE(form.Game.MoveCount, 0);

@@ -84,7 +84,7 @@ const TText AuthorTexts[] = {
     {"credits", "Товра2000", "Tovra2000"},
     {"credits", "Настольная игра на доске 8 × 8", "A board game on an 8 × 8 board"},
     {"credits", "Человек против компьютера", "Human against computer"},
-    {"credits", "Версия 1.0", "Version 1.0"},
+    {"credits, the build's version", "Версия " TOVRA_VERSION, "Version " TOVRA_VERSION},
     {"credits", "© 2026 Разработчики Товра2000", "© 2026 The Tovra2000 developers"},
     {"credits", "Написана на C++ с библиотекой Qt", "Written in C++ with the Qt library"},
     {"SpeedButton1", "ОК", "OK"},
@@ -169,8 +169,9 @@ const TText BoxTexts[] = {
     {"a file on the command line that is not there",
      "Не удалось открыть файл missing.tvr\nнет такого файла",
      "Could not open file missing.tvr\nno such file"},
-    {"a saved game cut short", "Не удалось открыть файл short.tvr",
-     "Could not open file short.tvr"},
+    {"a saved game cut short",
+     "Не удалось открыть файл short.tvr\nФайл короче сохранённой игры (848 байт).",
+     "Could not open file short.tvr\nThe file is shorter than a saved game (848 bytes)."},
     {"a saved game of level 2", "Не удалось открыть файл level 2.tvr\nНеверные параметры игры.",
      "Could not open file level 2.tvr\nInvalid game settings."},
     {"a folder opened as a saved game", "Не удалось открыть файл folder.tvr\nэто не обычный файл",
@@ -197,6 +198,8 @@ const TText ReasonTexts[] = {
     {"TDamage::MovesMismatch",
      "Не удалось открыть файл a.tvr\nПоследние ходы не совпадают с доской.",
      "Could not open file a.tvr\nThe last moves do not match the board."},
+    {"a read that failed", "Не удалось открыть файл a.tvr\nОшибка чтения: Input/output error",
+     "Could not open file a.tvr\nRead error: Input/output error"},
     {"a write-protected file", "файл защищён от записи", "the file is write-protected"},
 };
 
@@ -434,7 +437,9 @@ class TestTranslation : public QObject {
         for (const TDamage damage :
              {TDamage::MoveCount, TDamage::Board, TDamage::GoalMap, TDamage::PieceCount,
               TDamage::MoveRecord, TDamage::MovesMismatch})
-            texts << LoadWarningText(QStringLiteral("a.tvr"), damage);
+            texts << LoadWarningText(QStringLiteral("a.tvr"), DamageReason(damage));
+        texts << LoadWarningText(QStringLiteral("a.tvr"),
+                                 ReadFailureReason(QStringLiteral("Input/output error")));
         texts << WriteProtected();
         QCOMPARE(texts, Column(ReasonTexts));
     }
@@ -445,7 +450,7 @@ class TestTranslation : public QObject {
         const std::vector<TAnnouncer*> announcers = [&form] {
             std::vector<TAnnouncer*> found;
             for (TAnnouncer* a : form.findChildren<TAnnouncer*>())
-                if (form.Accessibility->IsAnnouncer(a)) found.push_back(a);
+                if (form.Board->Accessibility()->IsAnnouncer(a)) found.push_back(a);
             return found;
         }();
         QCOMPARE(announcers.size(), TBoardAccessibility::AnnouncerCount);
@@ -480,13 +485,13 @@ class TestTranslation : public QObject {
             TPlayReport report;
             report.Events[0] = events[i];
             report.EventCount = 1;
-            form.Accessibility->Tell(report);
+            form.Board->Show(report, form.Flow.Screen());
             heard << announcers[i % announcers.size()]->Text();
         }
         QCOMPARE(heard, Column(AnnouncementTexts));
 
         ClickSquare(form, 8, 5);
-        QWidget* board = form.Accessibility->Board();
+        QWidget* board = form.Board;
         QStringList found{board->accessibleName(), board->accessibleDescription()};
         for (const QPoint square : {QPoint(5, 5), QPoint(8, 8), QPoint(1, 1), QPoint(8, 5)})
             found << QAccessible::queryAccessibleInterface(form.PieceImage(square.x(), square.y()))

@@ -2,13 +2,11 @@
 // Undo by the Del key as the window paints it, and a disabled undo.
 
 #include "WindowFixture.h"
+#include "support/Positions.h"
 
 #include <QAction>
 
 namespace {
-
-const TRows TriangleStart = {"1111....", "111.....", "11......", "1.......",
-                             ".......2", "......22", ".....222", "....2222"};
 
 // The human has moved (6, 7) -> (6, 6) and the computer replied (4, 1) -> (5, 1).
 const TRows AfterOnePair = {"111.1...", "111.....", "11......", "1.......",

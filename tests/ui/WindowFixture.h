@@ -6,6 +6,7 @@
 #include "support/BoardText.h"
 #include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
+#include "ui/board/BoardView.h"
 #include "ui/program/Program.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"

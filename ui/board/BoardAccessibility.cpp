@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/BoardAccessibility.h"
 
-#include "ui/board/BoardInterfaces.h"
 #include "ui/board/BoardKeyboard.h"
 #include "ui/vcl/Image.h"
-#include "ui/windows/Unit1.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -130,23 +128,23 @@ QString MoveText(const TMoveRec& move) {
     return SquareName(move.FromX, move.FromY) + u'–' + SquareName(move.ToX, move.ToY);
 }
 
-TBoardAccessibility::TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard)
-    : QObject(&form), form_(form), keyboard_(keyboard),
-      board_(form.PieceImage(1, 1)->parentWidget()), told_(form.Flow.Screen()) {
-    // Known before anyone asks for the board's interface, which Qt then keeps.
-    Boards().insert(board_, this);
-    InstallBoardInterfaces();
-    for (TAnnouncer*& announcer : announcers_) announcer = new TAnnouncer(&form);
-    board_->setAccessibleName(tr("Доска"));
-    board_->setAccessibleDescription(
+TBoardAccessibility::TBoardAccessibility(QWidget& board, const TSquareImages& squares,
+                                         TBoardKeyboard& keyboard, const TScreen& screen)
+    : QObject(&board), board_(board), squares_(squares), keyboard_(keyboard), screen_(screen),
+      told_(screen) {
+    // Known before anything names the board, which makes Qt ask for its interface.
+    Boards().insert(&board_, this);
+    for (TAnnouncer*& announcer : announcers_) announcer = new TAnnouncer(&board_);
+    board_.setAccessibleName(tr("Доска"));
+    board_.setAccessibleDescription(
         tr("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
-    connect(board_, &QObject::destroyed, [board = board_] { Boards().remove(board); });
+    connect(&board_, &QObject::destroyed, [board = &board_] { Boards().remove(board); });
     connect(&keyboard_, &TBoardKeyboard::FrameChanged, this, &TBoardAccessibility::FrameChanged);
-    board_->installEventFilter(this);
+    board_.installEventFilter(this);
 }
 
 TBoardAccessibility::~TBoardAccessibility() {
-    Boards().remove(board_);
+    Boards().remove(&board_);
 }
 
 TBoardAccessibility* TBoardAccessibility::OfBoard(const QObject* board) {
@@ -155,9 +153,9 @@ TBoardAccessibility* TBoardAccessibility::OfBoard(const QObject* board) {
 
 bool TBoardAccessibility::IsSquare(const QObject* object) const {
     const auto* image = qobject_cast<const TImage*>(object);
-    if (!image || image->parentWidget() != board_) return false;
-    const int x = image->Tag / 10, y = image->Tag % 10;
-    return IsPlayingSquare(x, y) && form_.PieceImage(x, y) == image;
+    if (!image || image->parentWidget() != &board_) return false;
+    const TSquare square = TSquare::OfTag(image->Tag);
+    return IsPlayingSquare(square.X, square.Y) && Square(square.X, square.Y) == image;
 }
 
 bool TBoardAccessibility::IsAnnouncer(const QObject* object) const {
@@ -165,7 +163,7 @@ bool TBoardAccessibility::IsAnnouncer(const QObject* object) const {
 }
 
 TSquareContent TBoardAccessibility::Content(int x, int y) const {
-    return ContentOf(form_.Flow.Screen().At(x, y));
+    return ContentOf(screen_.At(x, y));
 }
 
 QString TBoardAccessibility::SquareText(int x, int y) const {
@@ -192,7 +190,8 @@ bool TBoardAccessibility::Framed(int x, int y) const {
 }
 
 // The squares first, in the order they changed, then the words.
-void TBoardAccessibility::Tell(const TPlayReport& report) {
+void TBoardAccessibility::Tell(const TPlayReport& report, const TScreen& screen) {
+    screen_ = screen;
     for (int i = 0; i < report.SquareCount; ++i) {
         const TSquareChange& c = report.Squares[static_cast<std::size_t>(i)];
         SquareChanged(c.X, c.Y);
@@ -206,12 +205,12 @@ void TBoardAccessibility::Tell(const TPlayReport& report) {
 // A reader that keeps the squares' names hears when one changes, and when the picked piece
 // comes or goes.
 void TBoardAccessibility::SquareChanged(int x, int y) {
-    const auto index = static_cast<std::size_t>((x - 1) * 8 + (y - 1));
-    const TSquarePicture now = form_.Flow.Screen().At(x, y);
+    const std::size_t index = TSquare{x, y}.Index();
+    const TSquarePicture now = screen_.At(x, y);
     const TSquareContent before = ContentOf(told_.Squares[index]), after = ContentOf(now);
     told_.Squares[index] = now;
     if (before == after) return;
-    QObject* square = form_.PieceImage(x, y);
+    QObject* square = Square(x, y);
     Send(square, QAccessible::NameChanged);
     if ((before == TSquareContent::Picked) == (after == TSquareContent::Picked)) return;
     QAccessible::State changed;
@@ -230,24 +229,24 @@ void TBoardAccessibility::Announce(const QString& text) {
 // The reader follows the frame as if it were the focus, and goes back to the board when a
 // click hides it.
 void TBoardAccessibility::FrameChanged() {
-    if (!board_->hasFocus()) return;
+    if (!board_.hasFocus()) return;
     if (!keyboard_.FrameShown()) {
-        Send(board_, QAccessible::Focus);
+        Send(&board_, QAccessible::Focus);
         return;
     }
     FocusFramedSquare();
 }
 
 void TBoardAccessibility::FocusFramedSquare() {
-    if (!board_->hasFocus() || !keyboard_.FrameShown()) return;
+    if (!board_.hasFocus() || !keyboard_.FrameShown()) return;
     const QPoint at = keyboard_.Square();
-    Send(form_.PieceImage(at.x(), at.y()), QAccessible::Focus);
+    Send(Square(at.x(), at.y()), QAccessible::Focus);
 }
 
 // When the board gets the focus back, from a window that closed or from another program, Qt
 // tells the reader of the board itself; the framed square follows, once Qt has done so.
 bool TBoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && event->type() == QEvent::FocusIn && keyboard_.FrameShown())
+    if (watched == &board_ && event->type() == QEvent::FocusIn && keyboard_.FrameShown())
         QMetaObject::invokeMethod(this, &TBoardAccessibility::FocusFramedSquare,
                                   Qt::QueuedConnection);
     return false;

@@ -6,6 +6,7 @@
 #include "game/Board.h"
 #include "game/PlayReport.h"
 #include "ui/board/Announcer.h"
+#include "ui/board/SquareImages.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,6 @@
 
 class QWidget;
 class TBoardKeyboard;
-class TForm1;
 
 // A square as a chess player names it: a–h from the left, 1–8 from the bottom.
 QString SquareName(int x, int y);
@@ -27,12 +27,16 @@ enum class TSquareContent { Empty, Human, Computer, Picked };
 class TBoardAccessibility : public QObject {
     Q_OBJECT
   public:
-    TBoardAccessibility(TForm1& form, TBoardKeyboard& keyboard);
+    // board: the widget that holds the squares' pictures; screen: what they show now.
+    TBoardAccessibility(QWidget& board, const TSquareImages& squares, TBoardKeyboard& keyboard,
+                        const TScreen& screen);
     ~TBoardAccessibility() override;
 
-    // Tells the reader what a step changed and what happened: called with each step's report
-    // before it is painted, so that the words come before any window the step opens.
-    void Tell(const TPlayReport& report);
+    // Tells the reader what a step changed and what happened, screen being what the board
+    // shows after it.
+    void Tell(const TPlayReport& report, const TScreen& screen);
+    // Speaks a text of the window's own, one no report carries.
+    void Announce(const QString& text);
 
     // Each announcement goes to the next announcer in turn, so that the reader still finds
     // every text of a step, and of the steps right after it, when it comes to fetch it.
@@ -41,8 +45,8 @@ class TBoardAccessibility : public QObject {
 
     // For the accessible interfaces of the board and its squares.
     static TBoardAccessibility* OfBoard(const QObject* board);
-    TForm1& Form() const { return form_; }
-    QWidget* Board() const { return board_; }
+    QWidget& Board() const { return board_; }
+    TImage* Square(int x, int y) const { return ImageAt(squares_, x, y); }
     bool IsSquare(const QObject* object) const;
     TSquareContent Content(int x, int y) const;
     QString SquareText(int x, int y) const;
@@ -55,12 +59,12 @@ class TBoardAccessibility : public QObject {
     void FrameChanged();
     void FocusFramedSquare();
     void SquareChanged(int x, int y);
-    void Announce(const QString& text);
 
-    TForm1& form_;
+    QWidget& board_;
+    const TSquareImages& squares_;
     TBoardKeyboard& keyboard_;
-    QWidget* board_;
     std::array<TAnnouncer*, AnnouncerCount> announcers_{};
     std::size_t next_ = 0;
-    TScreen told_; // the squares as the reader was last told them
+    TScreen screen_; // what the board shows
+    TScreen told_;   // the squares as the reader was last told them
 };

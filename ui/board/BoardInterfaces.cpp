@@ -3,7 +3,6 @@
 
 #include "ui/board/BoardAccessibility.h"
 #include "ui/vcl/Image.h"
-#include "ui/windows/Unit1.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -13,7 +12,7 @@ namespace {
 // Rows of the table run top to bottom as the board is seen, columns left to right: the cell
 // at (row, column) is the square (column + 1, row + 1).
 QAccessibleInterface* SquareInterface(const TBoardAccessibility& access, int x, int y) {
-    return QAccessible::queryAccessibleInterface(access.Form().PieceImage(x, y));
+    return QAccessible::queryAccessibleInterface(access.Square(x, y));
 }
 
 // A board is no list of records, so it does not take the table role, under which Orca reads a
@@ -40,8 +39,8 @@ class TBoardInterface : public QAccessibleWidget, public QAccessibleTableInterfa
     int indexOfChild(const QAccessibleInterface* child) const override {
         const TBoardAccessibility* access = Access();
         if (!access || !child || !access->IsSquare(child->object())) return -1;
-        const int tag = static_cast<const TImage*>(child->object())->Tag;
-        return (tag % 10 - 1) * 8 + (tag / 10 - 1);
+        const TSquare square = TSquare::OfTag(static_cast<const TImage*>(child->object())->Tag);
+        return (square.Y - 1) * 8 + (square.X - 1);
     }
     // The framed square, while the frame is shown.
     QAccessibleInterface* focusChild() const override {
@@ -94,7 +93,7 @@ class TBoardInterface : public QAccessibleWidget, public QAccessibleTableInterfa
 class TSquareInterface : public QAccessibleWidget, public QAccessibleTableCellInterface {
   public:
     explicit TSquareInterface(TImage* square)
-        : QAccessibleWidget(square, QAccessible::Cell), x_(square->Tag / 10), y_(square->Tag % 10),
+        : QAccessibleWidget(square, QAccessible::Cell), square_(TSquare::OfTag(square->Tag)),
           board_(square->parentWidget()) {}
 
     TBoardAccessibility* Access() const { return TBoardAccessibility::OfBoard(board_); }
@@ -109,7 +108,7 @@ class TSquareInterface : public QAccessibleWidget, public QAccessibleTableCellIn
     QString text(QAccessible::Text t) const override {
         const TBoardAccessibility* access = Access();
         if (t != QAccessible::Name || !access) return QString();
-        return access->SquareText(x_, y_);
+        return access->SquareText(square_.X, square_.Y);
     }
 
     // Framed reads as focused, the picked piece as selected.
@@ -118,7 +117,7 @@ class TSquareInterface : public QAccessibleWidget, public QAccessibleTableCellIn
         const TBoardAccessibility* access = Access();
         if (!access) return s;
         s.focusable = true;
-        s.focused = access->Framed(x_, y_) && access->Board()->hasFocus();
+        s.focused = access->Framed(square_.X, square_.Y) && access->Board().hasFocus();
         s.selectable = true;
         s.selected = isSelected();
         return s;
@@ -136,12 +135,12 @@ class TSquareInterface : public QAccessibleWidget, public QAccessibleTableCellIn
     // QAccessibleTableCellInterface
     bool isSelected() const override {
         const TBoardAccessibility* access = Access();
-        return access && access->Content(x_, y_) == TSquareContent::Picked;
+        return access && access->Content(square_.X, square_.Y) == TSquareContent::Picked;
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return x_ - 1; }
-    int rowIndex() const override { return y_ - 1; }
+    int columnIndex() const override { return square_.X - 1; }
+    int rowIndex() const override { return square_.Y - 1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override {
@@ -149,7 +148,7 @@ class TSquareInterface : public QAccessibleWidget, public QAccessibleTableCellIn
     }
 
   private:
-    int x_, y_;
+    TSquare square_;
     QWidget* board_;
 };
 

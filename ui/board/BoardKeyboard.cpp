@@ -2,14 +2,11 @@
 #include "ui/board/BoardKeyboard.h"
 
 #include "ui/board/FocusFrame.h"
-#include "ui/vcl/Application.h"
 #include "ui/vcl/Image.h"
-#include "ui/windows/Unit1.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
@@ -31,18 +28,13 @@ QPoint Step(int key) {
 
 } // namespace
 
-TBoardKeyboard::TBoardKeyboard(TForm1& form)
-    : QObject(&form), form_(form), board_(form.PieceImage(1, 1)->parentWidget()),
-      frame_(new TFocusFrame(board_)) {
-    assert(board_);
+TBoardKeyboard::TBoardKeyboard(QWidget& board, const TSquareImages& squares)
+    : QObject(&board), board_(board), squares_(squares), frame_(new TFocusFrame(&board)) {
     frame_->setObjectName(QStringLiteral("FocusFrame"));
     frame_->setVisible(false);
-    // The board is the window's only control that takes the focus, so the window gives it
-    // back to the board whenever it becomes active again.
-    board_->setFocusPolicy(Qt::StrongFocus);
-    form.setFocusProxy(board_);
-    board_->installEventFilter(this);
-    for (QObject* child : board_->children())
+    board_.setFocusPolicy(Qt::StrongFocus);
+    board_.installEventFilter(this);
+    for (QObject* child : board_.children())
         if (auto* image = qobject_cast<TImage*>(child)) image->installEventFilter(this);
 }
 
@@ -52,7 +44,7 @@ bool TBoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
         ShowFrame(false);
         return false;
     case QEvent::KeyPress: {
-        if (watched != board_) return false;
+        if (watched != &board_) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         // Only bare keys: anything with Ctrl, Alt or Shift stays the menu's and the system's.
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
@@ -75,13 +67,13 @@ bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
     }
     // Delete reaches the board only while the menu's undo is off; the flow then says why.
     if (key == Qt::Key_Delete) {
-        RunHandler([this] { form_.N12Click(); });
+        emit UndoAsked();
         return true;
     }
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     // A held key acts once; without a frame there is no square to act on.
     if (shown_ && !autoRepeat) {
-        TImage* square = form_.PieceImage(square_.x(), square_.y());
+        TImage* square = ImageAt(squares_, square_.x(), square_.y());
         emit square->Click(square); // the very signal a mouse click on the square sends
     }
     return true;
@@ -89,7 +81,7 @@ bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
 
 void TBoardKeyboard::ShowFrame(bool shown) {
     if (shown) {
-        frame_->setGeometry(form_.PieceImage(square_.x(), square_.y())->geometry());
+        frame_->setGeometry(ImageAt(squares_, square_.x(), square_.y())->geometry());
         frame_->raise();
     }
     if (shown == shown_ && !shown) return;

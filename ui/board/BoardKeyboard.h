@@ -3,17 +3,19 @@
 // Play without a mouse. The board holds the keyboard focus; the arrow keys move a frame over
 // its squares, and Space or Enter act on the framed square exactly as a click there.
 
+#include "ui/board/SquareImages.h"
+
 #include <QObject>
 #include <QPoint>
 
-class TForm1;
-class TFocusFrame;
 class QWidget;
+class TFocusFrame;
 
 class TBoardKeyboard : public QObject {
     Q_OBJECT
   public:
-    explicit TBoardKeyboard(TForm1& form);
+    // board: the widget that holds the squares' pictures.
+    TBoardKeyboard(QWidget& board, const TSquareImages& squares);
 
     // The square (x, y) under the frame, kept while the frame is hidden.
     QPoint Square() const { return square_; }
@@ -23,6 +25,8 @@ class TBoardKeyboard : public QObject {
   signals:
     // The frame appeared, moved or was hidden.
     void FrameChanged();
+    // Delete: it reaches the board only while the menu's undo is off.
+    void UndoAsked();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,8 +35,8 @@ class TBoardKeyboard : public QObject {
     bool KeyPress(int key, bool autoRepeat);
     void ShowFrame(bool shown);
 
-    TForm1& form_;
-    QWidget* board_;
+    QWidget& board_;
+    const TSquareImages& squares_;
     TFocusFrame* frame_;
     QPoint square_{8, 8}; // bottom-right, among the human's own pieces
     bool shown_ = false;

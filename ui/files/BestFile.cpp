@@ -21,12 +21,13 @@ bool IsInstalledCopy(const QString& exeDir) {
 } // namespace
 
 THighScoreTable TBestFile::GetTable() {
-    if (std::optional<QByteArray> bytes = ReadExistingFile(path_, -1, true)) {
-        const std::optional<THighScoreTable> table = HighScoreTableOf(BytesOf(*bytes));
+    if (std::optional<TReadBytes> read = ReadExistingFile(path_, -1, true)) {
+        if (!read->Failure.isEmpty()) throw TIOError(ReadFailed(), path_, read->Failure);
+        const std::optional<THighScoreTable> table = HighScoreTableOf(BytesOf(read->Bytes));
         if (!table)
             throw TIOError(ReadFailed(), path_,
                            QCoreApplication::translate("FileAccess", "файл короче 96 байт"));
-        read_ = std::move(*bytes);
+        read_ = std::move(read->Bytes);
         return *table;
     }
     read_.clear();

@@ -33,14 +33,17 @@ QString BareFileName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-std::optional<QByteArray> ReadExistingFile(const QString& path, qint64 maxBytes, bool forWriting) {
+std::optional<TReadBytes> ReadExistingFile(const QString& path, qint64 maxBytes, bool forWriting) {
     const QFileInfo info(path);
     if (!info.exists()) return std::nullopt;
     if (!info.isFile()) throw TIOError(OpenFailed(), path, NotRegularFile());
     if (forWriting && !info.isWritable()) throw TIOError(OpenFailed(), path, WriteProtected());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw TIOError(OpenFailed(), path, file.errorString());
-    return maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+    TReadBytes read;
+    read.Bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) read.Failure = file.errorString();
+    return read;
 }
 
 void ReplaceFile(const QString& path, std::span<const uint8_t> bytes) {

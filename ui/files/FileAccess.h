@@ -30,12 +30,19 @@ QString WriteProtected();
 // "партия.tvr" of "/home/u/игры/партия.tvr".
 QString BareFileName(const QString& path);
 
+// What a read of an existing file got: its bytes up to where the read stopped, and the
+// system's words for the failure that stopped it early, if one did.
+struct TReadBytes {
+    QByteArray Bytes;
+    QString Failure; // empty when the read ran to its end
+};
+
 // Up to maxBytes of the file (all of it when maxBytes is negative), opened for reading only; a
-// read that ends early gives fewer. Nothing when there is no file at path: nothing there, a
+// file that ends early gives fewer. Nothing when there is no file at path: nothing there, a
 // link to nothing, or a path that runs through a regular file. Anything there but a regular
 // file is refused before it is opened, so a pipe never blocks the program. With forWriting a
 // file this user may not write is refused as well.
-std::optional<QByteArray> ReadExistingFile(const QString& path, qint64 maxBytes, bool forWriting);
+std::optional<TReadBytes> ReadExistingFile(const QString& path, qint64 maxBytes, bool forWriting);
 
 // Makes the file at path hold exactly bytes. They go to a temporary file beside it that then
 // takes its place, so a write that fails part-way leaves the old file whole; a link stays a

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/LoadWarning.h"
 
+#include "storage/SavedGame.h"
 #include "ui/files/FileAccess.h"
 
 #include <QCoreApplication>
 
 #include <cassert>
 
-namespace {
+QString TooShortReason() {
+    return QCoreApplication::translate("LoadWarning", "Файл короче сохранённой игры (%1 байт).")
+        .arg(SavedGameSize);
+}
 
-QString DamageText(TDamage damage) {
+QString DamageReason(TDamage damage) {
     switch (damage) {
     case TDamage::Settings:
         return QCoreApplication::translate("LoadWarning", "Неверные параметры игры.");
@@ -30,10 +34,12 @@ QString DamageText(TDamage damage) {
     return {};
 }
 
-} // namespace
+QString ReadFailureReason(const QString& systemWords) {
+    assert(!systemWords.isEmpty());
+    return QCoreApplication::translate("LoadWarning", "Ошибка чтения: %1").arg(systemWords);
+}
 
-QString LoadWarningText(const QString& bareName, std::optional<TDamage> damage) {
-    QString text = OpenFailed() + u' ' + bareName;
-    if (damage) text += u'\n' + DamageText(*damage);
-    return text;
+QString LoadWarningText(const QString& bareName, const QString& reason) {
+    assert(!reason.isEmpty());
+    return OpenFailed() + u' ' + bareName + u'\n' + reason;
 }

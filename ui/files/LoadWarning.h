@@ -6,8 +6,11 @@
 
 #include <QString>
 
-#include <optional>
+// Why, in words: a file shorter than a saved game, a record the load check found damaged, or a
+// read the system stopped, in the system's own words.
+QString TooShortReason();
+QString DamageReason(TDamage damage);
+QString ReadFailureReason(const QString& systemWords);
 
-// "Не удалось открыть файл" and the file's bare name, then what is damaged, if the record
-// was read whole, on a line of its own.
-QString LoadWarningText(const QString& bareName, std::optional<TDamage> damage);
+// "Не удалось открыть файл" and the file's bare name, then the reason on a line of its own.
+QString LoadWarningText(const QString& bareName, const QString& reason);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <initializer_list>
 
 namespace Pictures {
 
@@ -136,7 +137,9 @@ QImage Face(TFace face, qreal dpr) {
 namespace {
 
 // The program's mark in the square r: a 2 x 2 board of dark blue squares with yellow lines of
-// the given width, an olive ball top-left and a green ball bottom-right.
+// the given width, an olive ball top-left and a green ball bottom-right. The lines are filled
+// rectangles, not strokes clipped to r, so that an SVG file, which keeps no clip, shows them
+// as a PNG does.
 void DrawBoardMark(QPainter& p, const QRectF& r, qreal line) {
     const qreal half = r.width() / 2;
     const QColor squares[2] = {QColor(16, 38, 120), QColor(10, 26, 88)};
@@ -144,14 +147,18 @@ void DrawBoardMark(QPainter& p, const QRectF& r, qreal line) {
         for (int j = 0; j < 2; ++j)
             p.fillRect(QRectF(r.left() + i * half, r.top() + j * half, half, half),
                        squares[(i + j) % 2]);
-    p.save();
-    p.setClipRect(r);
-    p.setPen(QPen(QColor(250, 215, 30), line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
-    p.drawLine(QPointF(r.left() + half, r.top()), QPointF(r.left() + half, r.bottom()));
-    p.drawLine(QPointF(r.left(), r.top() + half), QPointF(r.right(), r.top() + half));
-    p.restore();
+    // The frame and the two middle lines, filled as one shape so that where they cross no
+    // edge is blended twice.
+    const qreal w = r.width(), h = r.height();
+    QPainterPath lines;
+    lines.setFillRule(Qt::WindingFill);
+    lines.addRect(QRectF(r.left(), r.top(), w, line));
+    lines.addRect(QRectF(r.left(), r.bottom() - line, w, line));
+    lines.addRect(QRectF(r.left(), r.top(), line, h));
+    lines.addRect(QRectF(r.right() - line, r.top(), line, h));
+    lines.addRect(QRectF(r.left() + half - line / 2, r.top(), line, h));
+    lines.addRect(QRectF(r.left(), r.top() + half - line / 2, w, line));
+    p.fillPath(lines, QColor(250, 215, 30));
 
     auto ball = [&](QPointF centre, const TShades& shades) {
         const qreal radius = half * 0.36;
@@ -172,6 +179,19 @@ int Rounded(double v) {
     return int(std::lround(v));
 }
 
+// The closed outline through the corners, begun and ended halfway along the first edge: an SVG
+// file closes a path with a line back to its start, which joins no corner there.
+QPainterPath Outline(std::initializer_list<QPointF> corners) {
+    assert(corners.size() >= 3);
+    const QPointF start = (corners.begin()[0] + corners.begin()[1]) / 2;
+    QPainterPath path(start);
+    for (auto corner = corners.begin() + 1; corner != corners.end(); ++corner) path.lineTo(*corner);
+    path.lineTo(corners.begin()[0]);
+    path.lineTo(start);
+    path.closeSubpath();
+    return path;
+}
+
 QImage TransparentSquare(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -180,22 +200,24 @@ QImage TransparentSquare(int size) {
 
 } // namespace
 
-QImage ProgramIcon(int size) {
+void PaintProgramIcon(QPainter& p, int size) {
     assert(size >= 8);
-    QImage image = TransparentSquare(size);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     DrawBoardMark(p, QRectF(0, 0, size, size), std::max(1.0, size / 20.0));
+}
+
+QImage ProgramIcon(int size) {
+    QImage image = TransparentSquare(size);
+    QPainter p(&image);
+    PaintProgramIcon(p, size);
     return image;
 }
 
 // Every edge and line covers whole pixels, so the page stays sharp at 16 pixels as at 256: the
 // board's width less its line's is even, which puts the middle lines on whole pixels, and the
 // page's width less the board's is even, which centres the board on the page.
-QImage SavedGameIcon(int size) {
+void PaintSavedGameIcon(QPainter& p, int size) {
     assert(size >= 16);
-    QImage image = TransparentSquare(size);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int top = Rounded(size / 16.0), bottom = size - top;
     const int edge = std::max(1, Rounded(size / 32.0));
@@ -212,26 +234,34 @@ QImage SavedGameIcon(int size) {
 
     // The outline runs along the middle of the edge pixels.
     const qreal in = edge / 2.0;
-    QPainterPath page;
-    page.moveTo(left + in, top + in);
-    page.lineTo(right - fold, top + in);
-    page.lineTo(right - in, top + fold);
-    page.lineTo(right - in, bottom - in);
-    page.lineTo(left + in, bottom - in);
-    page.closeSubpath();
     QLinearGradient paper(0, top, 0, bottom);
     paper.setColorAt(0, QColor(255, 255, 255));
     paper.setColorAt(1, QColor(226, 228, 234));
     p.setPen(QPen(QColor(96, 100, 112), edge, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(paper);
-    p.drawPath(page);
-    // The turned-down corner.
+    p.drawPath(Outline({QPointF(left + in, top + in), QPointF(right - fold, top + in),
+                        QPointF(right - in, top + fold), QPointF(right - in, bottom - in),
+                        QPointF(left + in, bottom - in)}));
+    // The turned-down corner: the fold's two edges are stroked alone, since a sharp corner's
+    // join is cut off at another length in an SVG file than on a painter.
+    const QPointF foldCorners[3] = {QPointF(right - fold, top + in),
+                                    QPointF(right - fold, top + fold),
+                                    QPointF(right - in, top + fold)};
+    const QPen pen = p.pen();
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 204, 214));
-    p.drawPolygon(QPolygonF({QPointF(right - fold, top + in), QPointF(right - fold, top + fold),
-                             QPointF(right - in, top + fold)}));
+    p.drawPolygon(foldCorners, 3);
+    p.setPen(pen);
+    p.drawPolyline(foldCorners, 3);
 
     DrawBoardMark(p, QRectF(left + (width - board) / 2, bottom - edge - gap - board, board, board),
                   line);
+}
+
+QImage SavedGameIcon(int size) {
+    QImage image = TransparentSquare(size);
+    QPainter p(&image);
+    PaintSavedGameIcon(p, size);
     return image;
 }
 

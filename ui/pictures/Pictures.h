@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 namespace Pictures {
 
 QImage DarkTile(qreal dpr);  // 49 x 48
@@ -34,5 +36,10 @@ QIcon ProgramIcons(); // the icon at the usual sizes from 16 to 256
 // A saved game's file: a page with a turned-down corner and the program's board below it;
 // size x size device pixels, at least 16.
 QImage SavedGameIcon(int size);
+
+// The same two icons painted on any paint device, over the square from (0, 0) to (size, size)
+// with nothing behind them: the icon theme's PNGs and SVGs are drawn by these.
+void PaintProgramIcon(QPainter& p, int size);
+void PaintSavedGameIcon(QPainter& p, int size);
 
 } // namespace Pictures

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 
@@ -49,6 +50,14 @@ class TPathMustExistDialog : public QFileDialog {
     }
 };
 
+// The folder a dialog opens in: InitialDir, else the documents folder, else home.
+QString StartFolder(const QString& initialDir) {
+    if (!initialDir.isEmpty() && QFileInfo(initialDir).isDir()) return initialDir;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 } // namespace
 
 TFileDialog::TFileDialog(QWidget* owner, bool save, const QString& filter,
@@ -64,8 +73,7 @@ bool TFileDialog::Execute() {
     dialog.setFileMode(save_ ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!Filter.isEmpty()) dialog.setNameFilters(QtNameFilters(Filter));
     dialog.setDefaultSuffix(DefaultExt);
-    // Opens where the last file was chosen.
-    if (!FileName.isEmpty()) dialog.setDirectory(QFileInfo(FileName).absolutePath());
+    dialog.setDirectory(StartFolder(InitialDir));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty()) return false;

@@ -18,6 +18,9 @@ class TFileDialog {
     QString DefaultExt;
     // The full path chosen by the last Execute that returned true.
     QString FileName;
+    // The folder the dialog opens in. Where it is empty or gone, the user's documents folder,
+    // else home: never the working folder, which is wherever the program happened to start.
+    QString InitialDir;
 
     // Tests answer here instead of the dialog: set FileName and return true, or return false
     // as a cancel would.

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit1.h"
 
-#include "ui/board/BoardAccessibility.h"
-#include "ui/board/BoardKeyboard.h"
+#include "ui/board/BoardView.h"
 #include "ui/menu/MenuInterfaces.h"
 #include "ui/menu/MenuKeyboard.h"
 #include "ui/pictures/Glyphs.h"
-#include "ui/pictures/Pictures.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
@@ -21,24 +19,12 @@
 #include <cassert>
 #include <optional>
 
-namespace {
-
-constexpr int SquareSize = 54;
-constexpr int ClientSize = 8 * SquareSize;
-
-} // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Товра2000"));
     // Single border: a close and a minimise button, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-
-    ClientArea = new QWidget(this);
-    ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(ClientSize, ClientSize);
-    setCentralWidget(ClientArea);
 
     Timer1 = new TTimer(this);
     Timer1->SetInterval(ComputerTurnInterval);
@@ -47,45 +33,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Timer2->SetInterval(300);
     connect(Timer2, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer2Timer(); }); });
 
-    CreateTemplates();
     CreateMenu();
     FormCreate();
-    Keyboard = new TBoardKeyboard(*this);
-    Accessibility = new TBoardAccessibility(*this, *Keyboard);
 
     // The window is exactly the menu bar over the board and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-}
-
-// Screen readers may ask about the squares while the board is torn down; the board's
-// interfaces stop answering before that.
-TForm1::~TForm1() {
-    delete Accessibility;
-}
-
-void TForm1::CreateTemplates() {
-    const qreal dpr = qApp->devicePixelRatio();
-    auto make = [this](const char* name, const QImage& picture) {
-        auto* image = new TImage(this);
-        image->setObjectName(QString::fromLatin1(name));
-        image->SetPicture(picture);
-        image->setVisible(false);
-        return image;
-    };
-    using namespace Pictures;
-    Image2 = make("Image2", DarkTile(dpr));
-    Image3 = make("Image3", LightTile(dpr));
-    Image4 = make("Image4", LargeOliveBall(dpr));
-    Image5 = make("Image5", OliveBall(dpr));
-    Image6 = make("Image6", Empty(dpr));
-    Image7 = make("Image7", Face(TFace::Neutral, dpr));
-    Image8 = make("Image8", GreenBall(dpr));
-    Image9 = make("Image9", LargeGreenBall(dpr));
-    Image10 = make("Image10", Face(TFace::Sad, dpr));
-    Image11 = make("Image11", Face(TFace::Smiling, dpr));
 }
 
 void TForm1::CreateMenu() {
@@ -143,45 +98,31 @@ void TForm1::CreateMenu() {
                &TForm1::N11Click);
 }
 
+// The first game is set up before the board is made, so the board, its keyboard and its
+// reader start on it, and nobody is told of it.
 void TForm1::FormCreate() {
-    CreateBoardView();
     Timer1->SetInterval(ComputerTurnInterval);
-
-    ResultImage = new TImage(ClientArea);
-    ResultImage->setObjectName(QStringLiteral("ResultImage"));
-    ResultImage->setVisible(false);
-    ResultImage->move(200, 200);
-    ResultImage->SetTransparent(true);
-    ResultImage->SetStretch(false);
-    ResultImage->SetAutoSize(true);
-
-    Paint(Flow.NewGame(TGameSettings{arTriangle, fmHuman, lvNormal}));
-}
-
-// Children created later lie above earlier ones: each piece image over its tile.
-void TForm1::CreateBoardView() {
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const auto index = static_cast<std::size_t>((x - 1) * 8 + (y - 1));
-            auto* tile = new TImage(ClientArea);
-            auto* piece = new TImage(ClientArea);
-            BackImages[index] = tile;
-            PieceImages[index] = piece;
-            tile->SetTransparent(false);
-            piece->SetTransparent(true);
-            tile->SetAutoSize(false);
-            piece->SetAutoSize(false);
-            piece->Tag = x * 10 + y;
-            connect(piece, &TImage::Click, this,
-                    [this](TImage* sender) { RunHandler([this, sender] { clickris(sender); }); });
-            tile->SetPicture((x + y) % 2 == 0 ? Image2->Picture() : Image3->Picture());
-            piece->SetCenter(true);
-            for (TImage* image : {tile, piece})
-                image->setGeometry((x - 1) * SquareSize, (y - 1) * SquareSize, SquareSize,
-                                   SquareSize);
-            tile->SetStretch(true);
-            piece->SetStretch(false);
-            tile->setVisible(true);
-            piece->setVisible(true);
-        }
+    const TPlayReport first = Flow.NewGame(TGameSettings{arTriangle, fmHuman, lvNormal});
+    Board = new TBoardView(this, Flow.Screen());
+    setCentralWidget(Board);
+    BackImages = Board->BackImages;
+    PieceImages = Board->PieceImages;
+    ResultImage = Board->ResultImage;
+    Image2 = Board->Image2;
+    Image3 = Board->Image3;
+    Image4 = Board->Image4;
+    Image5 = Board->Image5;
+    Image6 = Board->Image6;
+    Image7 = Board->Image7;
+    Image8 = Board->Image8;
+    Image9 = Board->Image9;
+    Image10 = Board->Image10;
+    Image11 = Board->Image11;
+    connect(Board, &TBoardView::SquareClicked, this,
+            [this](TImage* sender) { RunHandler([this, sender] { clickris(sender); }); });
+    connect(Board, &TBoardView::UndoAsked, this, [this] { RunHandler([this] { N12Click(); }); });
+    // The board is the window's only control that takes the focus, so the window gives it
+    // back to the board whenever it becomes active again.
+    setFocusProxy(Board);
+    PaintControls(first);
 }

@@ -17,8 +17,7 @@
 
 class QAction;
 class QMenu;
-class TBoardAccessibility;
-class TBoardKeyboard;
+class TBoardView;
 class TImage;
 class TTimer;
 class TForm2;
@@ -40,18 +39,19 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
 
     TPlayFlow Flow;
     // The game in progress, read only: every change of it goes through the flow.
     const TGameModel& Game = Flow.Game();
 
-    // The board view, index (x - 1) * 8 + (y - 1); ResultImage lies above them all.
+    // The board view: it paints and speaks the reports the window hands it.
+    TBoardView* Board = nullptr;
+
+    // The design's names for the board view's parts: the tiles and the pictures over them by
+    // TSquare::Index, the face above them all, and the hidden stores of the pictures.
     std::array<TImage*, 64> BackImages{};
     std::array<TImage*, 64> PieceImages{};
     TImage* ResultImage = nullptr;
-
-    // Hidden stores of the pictures that the board's images copy.
     TImage* Image2 = nullptr;  // dark tile
     TImage* Image3 = nullptr;  // light tile
     TImage* Image4 = nullptr;  // computer's piece, enlarged
@@ -85,10 +85,6 @@ class TForm1 : public QMainWindow {
     TTimer* Timer2 = nullptr; // moves the shown piece one square per tick
 
     TForms Forms;
-
-    // Play by keyboard, and what a screen reader finds on the board and hears.
-    TBoardKeyboard* Keyboard = nullptr;
-    TBoardAccessibility* Accessibility = nullptr;
 
     // Saved games.
     TOpenDialog OpenDialog1{this, SavedGameFilter(), QStringLiteral("tvr")};
@@ -126,12 +122,10 @@ class TForm1 : public QMainWindow {
     void N12Click(); // undo
     void N14Click(); // best games
 
-    // Shows what a step of play reports: tells the screen reader, then pictures, face, menu
-    // items, timers, and last the record dialog.
+    // Shows what a step of play reports: the board first (the screen reader, the pictures,
+    // the face), then the menu items and the timers, and last the record dialog.
     void Paint(const TPlayReport& Report);
 
-    TImage* Template(TSquarePicture picture) const; // Image4, Image5, Image6, Image8, Image9
-    TImage* Template(TGameResult result) const;     // Image7, Image10, Image11
     TImage* PieceImage(int x, int y) const;
 
   protected:
@@ -140,13 +134,11 @@ class TForm1 : public QMainWindow {
 
   private:
     void FormCreate();
-    void CreateTemplates();
     void CreateMenu();
-    void CreateBoardView();
 
+    void PaintControls(const TPlayReport& Report);
     void RunClock(TClockRun clock);
 
-    QWidget* ClientArea = nullptr;
     TClockRandom ClockRandom;
     TComputerPlayer Computer{ClockRandom};
     QString BestFilePath_;

@@ -12,6 +12,8 @@
 #include "ui/windows/Unit3.h"
 #include "ui/windows/Unit6.h"
 
+#include <QFileInfo>
+
 #include <cassert>
 
 QString TForm1::SavedGameFilter() {
@@ -25,6 +27,18 @@ void TForm1::N3Click() {
     Paint(Flow.NewGame());
 }
 
+namespace {
+
+// The folder a game was opened from or saved to: where both file dialogs start next, for the
+// rest of this run.
+void StartDialogsIn(TForm1& form, const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    form.OpenDialog1.InitialDir = folder;
+    form.SaveDialog1.InitialDir = folder;
+}
+
+} // namespace
+
 void TForm1::N4Click() {
     if (!Flow.BetweenMoves()) return;
     if (!OpenDialog1.Execute()) return;
@@ -32,18 +46,26 @@ void TForm1::N4Click() {
     OpenSavedGame(OpenDialog1.FileName);
 }
 
-// An unreadable or damaged file gets the warning box, and the game is left as it was. Failing
-// to open the file raises TIOError for the error box. The file is opened for reading only, so a
-// read-only saved game loads.
+// A refused file gets the warning box, which says why on its second line, and the game is left
+// as it was. Failing to open the file raises TIOError for the error box. The file is opened for
+// reading only, so a read-only saved game loads. A file longer than a saved game loads from its
+// first bytes.
 bool TForm1::OpenSavedGame(const QString& path) {
     assert(Flow.BetweenMoves());
-    const std::optional<QByteArray> bytes = ReadExistingFile(path, SavedGameSize, false);
-    if (!bytes) return false;
-    const TLoadResult loaded = LoadSavedGame(BytesOf(*bytes));
+    const std::optional<TReadBytes> read = ReadExistingFile(path, SavedGameSize, false);
+    if (!read) return false;
+    StartDialogsIn(*this, path);
+    if (!read->Failure.isEmpty()) {
+        WarningBox(LoadWarningText(BareFileName(path), ReadFailureReason(read->Failure)));
+        return true;
+    }
+    const TLoadResult loaded = LoadSavedGame(BytesOf(read->Bytes));
     switch (loaded.Outcome) {
     case TLoadOutcome::ReadFailed:
+        WarningBox(LoadWarningText(BareFileName(path), TooShortReason()));
+        break;
     case TLoadOutcome::Damaged:
-        WarningBox(LoadWarningText(BareFileName(path), loaded.Damage));
+        WarningBox(LoadWarningText(BareFileName(path), DamageReason(*loaded.Damage)));
         break;
     case TLoadOutcome::Loaded:
         Paint(Flow.Resume(loaded.Game));
@@ -59,6 +81,7 @@ void TForm1::N5Click() {
     if (!Flow.HumansTurn()) return;
     if (!SaveDialog1.Execute()) return;
     ReplaceFile(SaveDialog1.FileName, EncodeSavedGame(RecordOf(Game)));
+    StartDialogsIn(*this, SaveDialog1.FileName);
 }
 
 // OK starts a new game with the chosen settings, even unchanged ones; any other way out
@@ -67,10 +90,9 @@ void TForm1::N9Click() {
     if (!Flow.BetweenMoves()) return;
     assert(Forms.Form2);
     TForm2& form2 = *Forms.Form2;
-    form2.SetGame(&Game);
+    form2.SetSettings(Flow.Settings());
     if (ShowModal(form2) != mrOk) return;
-    Paint(Flow.NewGame(TGameSettings{form2.RadioGroup1->ItemIndex(), form2.RadioGroup2->ItemIndex(),
-                                     form2.RadioGroup3->ItemIndex()}));
+    Paint(Flow.NewGame(form2.Chosen()));
 }
 
 void TForm1::N8Click() {

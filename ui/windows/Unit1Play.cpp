@@ -4,7 +4,8 @@
 
 #include "ui/windows/Unit1.h"
 
-#include "ui/board/BoardAccessibility.h"
+#include "game/Square.h"
+#include "ui/board/BoardView.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
 
@@ -14,9 +15,8 @@
 
 void TForm1::clickris(TImage* Sender) {
     assert(Sender);
-    const int Tag = Sender->Tag;
-    const int x = Tag / 10;
-    Paint(Flow.Click(x, Tag - 10 * x));
+    const TSquare square = TSquare::OfTag(Sender->Tag);
+    Paint(Flow.Click(square.X, square.Y));
 }
 
 void TForm1::Timer1Timer() {
@@ -31,19 +31,12 @@ void TForm1::N12Click() {
     Paint(Flow.Undo());
 }
 
-// The reader is told first, so that its words come before any window the step opens. The
-// first new game is painted before the reader's side of the board exists.
 void TForm1::Paint(const TPlayReport& Report) {
-    if (Accessibility) Accessibility->Tell(Report);
-    for (int i = 0; i < Report.SquareCount; ++i) {
-        const TSquareChange& c = Report.Squares[static_cast<std::size_t>(i)];
-        PieceImage(c.X, c.Y)->SetPicture(Template(c.Picture)->Picture());
-    }
-    if (Report.Result) {
-        if (*Report.Result != TGameResult::None)
-            ResultImage->SetPicture(Template(*Report.Result)->Picture());
-        ResultImage->setVisible(*Report.Result != TGameResult::None);
-    }
+    Board->Show(Report, Flow.Screen());
+    PaintControls(Report);
+}
+
+void TForm1::PaintControls(const TPlayReport& Report) {
     if (Report.SaveAvailable) N5->setEnabled(*Report.SaveAvailable);
     if (Report.UndoAvailable) N12->setEnabled(*Report.UndoAvailable);
     if (Report.Clock) RunClock(*Report.Clock);
@@ -67,38 +60,6 @@ void TForm1::RunClock(TClockRun clock) {
     }
 }
 
-TImage* TForm1::Template(TSquarePicture picture) const {
-    switch (picture) {
-    case TSquarePicture::Empty:
-        return Image6;
-    case TSquarePicture::ComputerPiece:
-        return Image5;
-    case TSquarePicture::ComputerMoving:
-        return Image4;
-    case TSquarePicture::HumanPiece:
-        return Image8;
-    case TSquarePicture::HumanPicked:
-        return Image9;
-    }
-    assert(false && "unknown picture");
-    return Image6;
-}
-
-TImage* TForm1::Template(TGameResult result) const {
-    switch (result) {
-    case TGameResult::HumanWon:
-        return Image11;
-    case TGameResult::ComputerWon:
-        return Image10;
-    case TGameResult::Draw:
-    case TGameResult::None:
-        break;
-    }
-    assert(result == TGameResult::Draw && "no face for no result");
-    return Image7;
-}
-
 TImage* TForm1::PieceImage(int x, int y) const {
-    assert(IsPlayingSquare(x, y));
-    return PieceImages[static_cast<std::size_t>((x - 1) * 8 + (y - 1))];
+    return Board->PieceImage(x, y);
 }

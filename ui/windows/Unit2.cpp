@@ -5,25 +5,41 @@
 #include "ui/vcl/Forms.h"
 #include "ui/windows/DialogLook.h"
 
-#include <QAccessibleWidget>
-#include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cstdlib>
 
 namespace {
 
-// A setting outside the group's items (a damaged saved game) shows as the nearest item, so
-// that OK always hands back a valid setting.
-int ShownIndex(int32_t setting, const TRadioGroup& group) {
-    return std::clamp<int32_t>(setting, 0, group.Count() - 1);
+// Each group's items, top to bottom, by the setting each stands for.
+using TItems = std::array<int32_t, 2>;
+constexpr TItems ArrangementItems{arSquare, arTriangle};
+constexpr TItems FirstMoverItems{fmHuman, fmComputer};
+constexpr TItems LevelItems{lvEasy, lvNormal};
+
+// The item of a setting. A value no item stands for (only a damaged saved game brings one)
+// shows as the item nearest to it, so that OK always hands back a setting of the game.
+int ItemOf(int32_t setting, const TItems& items) {
+    const auto* item = std::find(items.begin(), items.end(), setting);
+    if (item == items.end())
+        item = std::min_element(items.begin(), items.end(), [setting](int32_t a, int32_t b) {
+            return std::abs(int64_t{a} - setting) < std::abs(int64_t{b} - setting);
+        });
+    return static_cast<int>(item - items.begin());
+}
+
+int32_t SettingOf(const TRadioGroup& group, const TItems& items) {
+    const int index = group.ItemIndex();
+    assert(index >= 0 && index < int(items.size()) && "a group always has an item chosen");
+    return items[static_cast<std::size_t>(index)];
 }
 
 } // namespace
@@ -46,9 +62,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     RadioGroup2->setGeometry(24, 200, 185, 73);
     for (TRadioGroup* group : {RadioGroup1, RadioGroup3, RadioGroup2}) group->setFont(groupFont);
     // The defaults of the program; FormActivate replaces them before anyone sees them.
-    RadioGroup1->SetItemIndex(arTriangle);
-    RadioGroup2->SetItemIndex(fmHuman);
-    RadioGroup3->SetItemIndex(lvNormal);
+    RadioGroup1->SetItemIndex(ItemOf(arTriangle, ArrangementItems));
+    RadioGroup2->SetItemIndex(ItemOf(fmHuman, FirstMoverItems));
+    RadioGroup3->SetItemIndex(ItemOf(lvNormal, LevelItems));
     connect(RadioGroup3, &TRadioGroup::Click, this, &TForm2::RadioGroup3Click);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("ОК"), this);
@@ -80,22 +96,23 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm2::FormActivate() {
-    assert(game_ != nullptr && "SetGame before showing the settings");
-    RadioGroup1->SetItemIndex(ShownIndex(game_->Arrangement, *RadioGroup1));
-    RadioGroup2->SetItemIndex(ShownIndex(game_->FirstMover, *RadioGroup2));
-    if (game_->Level == lvEasy) {
-        RadioGroup3->SetItemIndex(lvEasy);
-        Label1->setVisible(true);
-    } else {
-        RadioGroup3->SetItemIndex(lvNormal);
-        Label1->setVisible(false);
-    }
+    RadioGroup1->SetItemIndex(ItemOf(settings_.Arrangement, ArrangementItems));
+    RadioGroup2->SetItemIndex(ItemOf(settings_.FirstMover, FirstMoverItems));
+    // Any level but the easy one is the normal one.
+    const bool easy = settings_.Level == lvEasy;
+    RadioGroup3->SetItemIndex(ItemOf(easy ? lvEasy : lvNormal, LevelItems));
+    Label1->setVisible(easy);
     BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+TGameSettings TForm2::Chosen() const {
+    return {SettingOf(*RadioGroup1, ArrangementItems), SettingOf(*RadioGroup2, FirstMoverItems),
+            SettingOf(*RadioGroup3, LevelItems)};
 }
 
 // A reader does not notice a label that appears: the note is spoken as it does.
 void TForm2::RadioGroup3Click() {
-    const bool easy = RadioGroup3->ItemIndex() == lvEasy;
+    const bool easy = SettingOf(*RadioGroup3, LevelItems) == lvEasy;
     if (easy && Label1->isHidden()) Announcer->Announce(Label1->text());
     Label1->setVisible(easy);
 }

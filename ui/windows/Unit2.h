@@ -2,7 +2,7 @@
 #pragma once
 // The settings dialog: arrangement, who moves first, difficulty.
 
-#include "game/GameModel.h"
+#include "game/Board.h"
 #include "ui/vcl/RadioGroup.h"
 
 #include <QDialog>
@@ -17,10 +17,11 @@ class TForm2 : public QDialog {
   public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // The game whose Arrangement, FirstMover and Level the dialog shows each time it opens.
-    // exec() gives mrOk from the OK button or Enter, mrCancel from any other way out; after
-    // mrOk the chosen values are the groups' ItemIndex.
-    void SetGame(const TGameModel* game) { game_ = game; }
+    // The settings in force, which the dialog shows each time it opens. exec() gives mrOk from
+    // the OK button or Enter, mrCancel from any other way out; after mrOk, Chosen() holds the
+    // settings chosen.
+    void SetSettings(const TGameSettings& settings) { settings_ = settings; }
+    TGameSettings Chosen() const;
 
     QFrame* Bevel1 = nullptr;
     TRadioGroup* RadioGroup1 = nullptr; // Arrangement
@@ -41,5 +42,5 @@ class TForm2 : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    const TGameModel* game_ = nullptr;
+    TGameSettings settings_;
 };

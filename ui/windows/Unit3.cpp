@@ -14,14 +14,15 @@ namespace {
 struct TCreditLine {
     const char* Text; // to be translated
     int Top;
-    int Pixels; // character height
+    int Pixels;           // character height
+    bool Version = false; // the text's %1 is the project's version
 };
 
 constexpr std::array<TCreditLine, 6> CreditLines{{
     {QT_TRANSLATE_NOOP("TForm3", "Товра2000"), 24, 16},
     {QT_TRANSLATE_NOOP("TForm3", "Настольная игра на доске 8 × 8"), 40, 16},
     {QT_TRANSLATE_NOOP("TForm3", "Человек против компьютера"), 72, 16},
-    {QT_TRANSLATE_NOOP("TForm3", "Версия 1.0"), 96, 16},
+    {QT_TRANSLATE_NOOP("TForm3", "Версия %1"), 96, 16, true},
     {QT_TRANSLATE_NOOP("TForm3", "© 2026 Разработчики Товра2000"), 128, 13},
     {QT_TRANSLATE_NOOP("TForm3", "Написана на C++ с библиотекой Qt"), 144, 13},
 }};
@@ -39,7 +40,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     // Made after the picture, so they lie on it; a label paints no background of its own.
     for (std::size_t i = 0; i < CreditLines.size(); ++i) {
         const TCreditLine& line = CreditLines[i];
-        auto* label = new TEyeOnlyLabel(tr(line.Text), this);
+        QString text = tr(line.Text);
+        if (line.Version) text = text.arg(QStringLiteral(TOVRA_VERSION));
+        auto* label = new TEyeOnlyLabel(text, this);
         label->setTextFormat(Qt::PlainText);
         label->setFont(DialogFont(line.Pixels, true, QFont::Serif));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

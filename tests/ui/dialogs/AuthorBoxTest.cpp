@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The author box: marble background, six lines of credits, and its OK button.
+// The author box: marble background, six lines of credits with the build's version, and its OK
+// button.
 
 #include "FirstReading.h"
 #include "ModalDriver.h"
@@ -55,6 +56,12 @@ class AuthorBoxTest : public QObject {
         }
         QCOMPARE(texts.size(), 6);
         QVERIFY(texts.contains(QStringLiteral("Товра2000")));
+    }
+
+    // One version: the build's, as --version prints it, the AppStream release and the manual
+    // pages give it.
+    void theVersionIsTheBuilds() {
+        QCOMPARE(form_->Credits[3]->text(), QStringLiteral("Версия " TOVRA_VERSION));
     }
 
     // What the user sees: marble around the text, not the bare window face.

@@ -88,7 +88,7 @@ class FileDialogTest : public QObject {
     // inactive, a screen reader silent, until another window opens and closes.
     void returnWithTheCompletionListUp() {
         TOpenDialog dialog(&owner_, QStringLiteral("Saved (*.tvr)|*.tvr"), QStringLiteral("tvr"));
-        dialog.FileName = dir_.filePath(QStringLiteral("game.tvr")); // opens in that folder
+        dialog.InitialDir = dir_.path();
         TWindowManager windowManager(owner_);
         bool listCameUp = false;
         const bool chosen = ExecuteWith(dialog, [&](QFileDialog* d) {

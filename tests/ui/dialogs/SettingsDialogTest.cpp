@@ -57,14 +57,19 @@ Q_DECLARE_METATYPE(TWayOut)
 class SettingsDialogTest : public QObject {
     Q_OBJECT
 
-    TGameModel game_;
+    TGameSettings settings_;
     std::unique_ptr<TForm2> form_;
+
+    // Opens the dialog on settings_ as the settings command does.
+    template <typename Act> int Open(Act act) {
+        form_->SetSettings(settings_);
+        return ExecWith(*form_, act);
+    }
 
   private slots:
     void init() {
-        game_ = TGameModel{};
+        settings_ = TGameSettings{};
         form_ = std::make_unique<TForm2>();
-        form_->SetGame(&game_);
     }
     void cleanup() { form_.reset(); }
 
@@ -88,9 +93,9 @@ class SettingsDialogTest : public QObject {
     void opensOnTheSettingsInForce() {
         QFETCH(TChoice, inForce);
         QFETCH(TChoice, shown);
-        game_.Arrangement = inForce.Arrangement;
-        game_.FirstMover = inForce.FirstMover;
-        game_.Level = inForce.Level;
+        settings_.Arrangement = inForce.Arrangement;
+        settings_.FirstMover = inForce.FirstMover;
+        settings_.Level = inForce.Level;
         // Leftovers of an earlier opening, opposite to what must be shown.
         form_->RadioGroup1->SetItemIndex(1 - shown.Arrangement);
         form_->RadioGroup2->SetItemIndex(1 - shown.FirstMover);
@@ -100,7 +105,7 @@ class SettingsDialogTest : public QObject {
         TChoice onOpening{};
         bool noteShown = false;
         QWidget* focused = nullptr;
-        const int result = ExecWith(*form_, [&] {
+        const int result = Open([&] {
             onOpening = ChoiceOf(*form_);
             noteShown = form_->Label1->isVisible();
             focused = QApplication::focusWidget();
@@ -130,11 +135,11 @@ class SettingsDialogTest : public QObject {
     void waysOut() {
         QFETCH(TWayOut, way);
         QFETCH(int, result);
-        game_.Arrangement = arSquare;
-        game_.FirstMover = fmHuman;
-        game_.Level = lvEasy;
+        settings_.Arrangement = arSquare;
+        settings_.FirstMover = fmHuman;
+        settings_.Level = lvEasy;
 
-        const int first = ExecWith(*form_, [&] {
+        const int first = Open([&] {
             ClickRadio(form_->RadioGroup1->Item(1));
             ClickRadio(form_->RadioGroup3->Item(1));
             ClickRadio(form_->RadioGroup2->Item(1));
@@ -163,7 +168,7 @@ class SettingsDialogTest : public QObject {
 
         TChoice reopened{};
         bool noteShown = false;
-        const int second = ExecWith(*form_, [&] {
+        const int second = Open([&] {
             reopened = ChoiceOf(*form_);
             noteShown = form_->Label1->isVisible();
             PressKey(Qt::Key_Escape);
@@ -196,8 +201,8 @@ class SettingsDialogTest : public QObject {
              false},
             {"Up arrow back to easy", [](TForm2&) { PressKey(Qt::Key_Up); }, true},
         }};
-        game_.Level = lvEasy;
-        const int result = ExecWith(*form_, [&] {
+        settings_.Level = lvEasy;
+        const int result = Open([&] {
             for (const TStep& step : steps) {
                 step.Do(*form_);
                 QVERIFY2(form_->Label1->isVisible() == step.Note, step.What);
@@ -211,10 +216,10 @@ class SettingsDialogTest : public QObject {
     // Tab follows the window, top to bottom, left to right: arrangement, difficulty, first
     // mover, OK, Cancel; the dialog opens on OK.
     void tabOrder() {
-        game_.Level = lvNormal;
+        settings_.Level = lvNormal;
         QList<QWidget*> forward, backward;
         QWidget* start = nullptr;
-        const int result = ExecWith(*form_, [&] {
+        const int result = Open([&] {
             start = FocusOwner();
             for (int i = 0; i < 5; ++i) {
                 PressKey(Qt::Key_Tab);
@@ -312,7 +317,7 @@ class SettingsDialogTest : public QObject {
 
     void opensInTheMiddleOfTheScreen() {
         QPoint centre;
-        ExecWith(*form_, [&] {
+        Open([&] {
             centre = form_->frameGeometry().center();
             PressKey(Qt::Key_Escape);
         });

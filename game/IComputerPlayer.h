@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The computer's side as the play flow sees it: a choice of move on the game in progress.
+// The engine implements it; tests give scripted moves.
+
+#include "game/GameModel.h"
+
+class IComputerPlayer {
+  public:
+    virtual ~IComputerPlayer() = default;
+    // The move for the computer on Game.Board, or false when it has none.
+    virtual bool ChooseMove(const TGameModel& Game, TMoveRec& Move) = 0;
+};
