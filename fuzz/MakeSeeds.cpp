@@ -129,7 +129,7 @@ class TAnswers : public IHighScoreDialogs {
         utf8Name = Name;
         return true;
     }
-    void ShowBestGames() override {}
+    void ShowBestGames(int32_t, int) override {}
 };
 
 // The table as first created, then after each of a run of wins.

@@ -87,6 +87,35 @@ TGameSettings TPlayFlow::Settings() const {
     return {Game_.Arrangement, Game_.FirstMover, Game_.Level};
 }
 
+// A move being shown is still its side's: the other side's turn comes once it has landed.
+TStanding TPlayFlow::Standing() const {
+    TStanding s;
+    s.MoveCount = Game_.MoveCount;
+    switch (Game_.GameState) {
+    case gsHumanPick:
+    case gsHumanTarget:
+    case gsHumanAnim:
+        s.ToMove = TSide::Human;
+        break;
+    case gsComputerTurn:
+    case gsComputerAnim:
+        s.ToMove = TSide::Computer;
+        break;
+    default:
+        s.Result = Screen_.Result;
+        break;
+    }
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int32_t c = Game_.Board(x, y);
+            const bool home = Game_.GoalMap(x, y) == c;
+            if (c == cHuman) ++s.HumanPieces, s.HumanHome += home;
+            if (c == cComputer) ++s.ComputerPieces, s.ComputerHome += home;
+        }
+    s.Settings = Settings();
+    return s;
+}
+
 // A piece picked and not yet moved loses its pick when the whole board is shown afresh.
 void TPlayFlow::DropPick(TPlayReport& Report) const {
     if (Game_.GameState == gsHumanTarget)
@@ -332,7 +361,7 @@ TPlayReport TPlayFlow::Resume(const TGameRecord& Saved) {
     DropPick(r);
     CopyRecordFields(Game_, Saved);
     Game_.HintGiven = false;
-    r.Tell(TPlayEvent::Resumed(Settings()));
+    r.Tell(TPlayEvent::Resumed(Settings(), Game_.MoveCount));
     r.Result = TGameResult::None;
     r.UndoAvailable = Game_.LastHumanMove.FromX != 0 && Game_.LastComputerMove.FromX != 0;
     r.SaveAvailable = true;

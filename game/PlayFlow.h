@@ -13,11 +13,24 @@
 #include "game/IComputerPlayer.h"
 #include "game/PlayReport.h"
 
+#include <optional>
+
 // The clocks the flow orders; the window's timers take these and no copies.
 inline constexpr int ComputerTurnInterval = 50; // ms until the computer's turn starts
 inline constexpr int HumanFirstTick = 50;       // ms from the destination click to the first square
 inline constexpr int ComputerFirstTick = 400;   // ms from the computer's choice to the first square
 inline constexpr int TickInterval = 400;        // ms between the squares of a move
+
+// Where the game stands, as a player asks for it at any moment.
+struct TStanding {
+    int32_t MoveCount = 0;                  // completed pairs
+    std::optional<TSide> ToMove;            // whose move it is, or is being shown; none once over
+    TGameResult Result = TGameResult::None; // once over
+    int HumanHome = 0, HumanPieces = 0;     // pieces on their goal squares, of all on the board
+    int ComputerHome = 0, ComputerPieces = 0;
+    TGameSettings Settings;
+    bool operator==(const TStanding&) const = default;
+};
 
 class TPlayFlow {
   public:
@@ -29,6 +42,8 @@ class TPlayFlow {
     TGameSettings Settings() const;
     // What the window shows, as the reports so far have set it.
     const TScreen& Screen() const { return Screen_; }
+
+    TStanding Standing() const;
 
     // New game, settings and load act only between moves; save and undo on the human's turn.
     bool BetweenMoves() const;

@@ -43,7 +43,8 @@ struct TClockRun {
 //   PairTakenBack      Move, Reply  the human's last move and the computer's reply taken back
 //   GameEnded          Result
 //   NewGameStarted     Settings
-//   LoadedGameResumed  Settings     a loaded game, the human to move
+//   LoadedGameResumed  Settings, MoveCount, Side   a loaded game of so many pairs, Side (the
+//                             human) to move
 //   MoveRefused        Move   the picked piece cannot go from Move.From to Move.To; it stays
 //                             picked
 //   UndoRefused               there is no pair to take back
@@ -80,6 +81,7 @@ struct TPlayEvent {
     TGameResult Result = TGameResult::None;
     TGameSettings Settings;
     bool OffTheRecord = false;
+    int32_t MoveCount = 0;
     bool operator==(const TPlayEvent&) const = default;
 
     static TPlayEvent Picked(int x, int y) { return OnSquare(TPlayEventKind::PiecePicked, x, y); }
@@ -105,9 +107,9 @@ struct TPlayEvent {
         e.Settings = settings;
         return e;
     }
-    static TPlayEvent Resumed(TGameSettings settings) {
+    static TPlayEvent Resumed(TGameSettings settings, int32_t moveCount) {
         TPlayEvent e = Of(TPlayEventKind::LoadedGameResumed);
-        e.Settings = settings;
+        e.Settings = settings, e.MoveCount = moveCount, e.Side = TSide::Human;
         return e;
     }
 

@@ -10,5 +10,5 @@ void UpdateHighScores(IHighScoreFile& File, int32_t MoveCount, int32_t Arrangeme
     if (!Dialogs.AskWinnerName(name)) return;
     EnterHighScore(table, Arrangement, place, name, MoveCount);
     File.WriteTable(table);
-    Dialogs.ShowBestGames();
+    Dialogs.ShowBestGames(Arrangement, place);
 }

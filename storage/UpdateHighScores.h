@@ -14,8 +14,9 @@ class IHighScoreDialogs {
     // The record dialog, modal. False when it was closed without OK; otherwise
     // utf8Name holds the text typed (possibly empty).
     virtual bool AskWinnerName(std::string& utf8Name) = 0;
-    // The best-games window, modal; it reads the file afresh.
-    virtual void ShowBestGames() = 0;
+    // The best-games window, modal, opened on the new entry: Place (1..3) of Arrangement's
+    // table. It reads the file afresh.
+    virtual void ShowBestGames(int32_t Arrangement, int Place) = 0;
 };
 
 // "best.ok" for one update. Both calls raise on any failure of the file.
@@ -30,7 +31,7 @@ class IHighScoreFile {
 };
 
 // Ranks MoveCount in the table of Arrangement. Without a place nothing is shown. Otherwise asks
-// for the name; on OK records the win, writes the table back and shows the best games. A
+// for the name; on OK records the win, writes the table back and shows the best games at it. A
 // failure of the file stops the flow where it happens: one in getting the table comes before
 // any dialog, a failed write shows no table.
 void UpdateHighScores(IHighScoreFile& File, int32_t MoveCount, int32_t Arrangement,

@@ -200,6 +200,58 @@
         <translation>Nothing to take back.</translation>
     </message>
     <message>
+        <source>квадрат</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>треугольник</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>расстановка %1</source>
+        <translation>arrangement %1</translation>
+    </message>
+    <message>
+        <source>лёгкий уровень</source>
+        <translation>easy level</translation>
+    </message>
+    <message>
+        <source>нормальный уровень</source>
+        <translation>normal level</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>ваш ход</source>
+        <translation>your move</translation>
+    </message>
+    <message>
+        <source>ход компьютера</source>
+        <translation>the computer&apos;s move</translation>
+    </message>
+    <message>
+        <source>Загружена игра: %1, %2, сделано ходов: %3, %4.</source>
+        <translation>Loaded game: %1, %2, moves made: %3, %4.</translation>
+    </message>
+    <message>
+        <source>Дома: ваших фишек %1 из %2, фишек компьютера %3 из %4.</source>
+        <translation>Home: %1 of your %2 pieces, %3 of the computer&apos;s %4.</translation>
+    </message>
+    <message>
+        <source>Расстановка: %1, %2.</source>
+        <translation>Arrangement: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Сделано ходов: %1, %2.</source>
+        <translation>Moves made: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Сделано ходов: %1. %2</source>
+        <translation>Moves made: %1. %2</translation>
+    </message>
+    <message>
         <source>Подсказка: %1.</source>
         <translation>Hint: %1.</translation>
     </message>
@@ -276,6 +328,10 @@
     <message>
         <source>Подсказка</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Игра сохранена: %1.</source>
+        <translation>Game saved: %1.</translation>
     </message>
 </context>
 <context>

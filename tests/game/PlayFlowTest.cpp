@@ -27,7 +27,8 @@ static void PrintTo(const TPlayEvent& e, std::ostream* os) {
         << int(e.Side) << " move " << e.Move.FromX << e.Move.FromY << e.Move.ToX << e.Move.ToY
         << " reply " << e.Reply.FromX << e.Reply.FromY << e.Reply.ToX << e.Reply.ToY << " result "
         << int(e.Result) << " settings " << e.Settings.Arrangement << e.Settings.FirstMover
-        << e.Settings.Level << (e.OffTheRecord ? " off the record" : "");
+        << e.Settings.Level << (e.OffTheRecord ? " off the record" : "") << " pairs "
+        << e.MoveCount;
 }
 
 namespace {
@@ -561,11 +562,11 @@ const TEventCase EventCases[] = {
          saved.Level = lvEasy;
          return f.Resume(saved);
      },
-     {TPlayEvent::Resumed({arTriangle, fmHuman, lvEasy})}},
+     {TPlayEvent::Resumed({arTriangle, fmHuman, lvEasy}, 5)}},
     {"a loaded game with a piece picked",
      [](TPlayFlow& f) { f.Click(3, 3); },
      [](TPlayFlow& f) { return f.Resume(RecordOf(f.Game())); },
-     {TPlayEvent::Dropped(3, 3), TPlayEvent::Resumed({arTriangle, fmHuman, lvNormal})}},
+     {TPlayEvent::Dropped(3, 3), TPlayEvent::Resumed({arTriangle, fmHuman, lvNormal}, 5)}},
     {"a hint",
      {},
      HintOfHumanStep,

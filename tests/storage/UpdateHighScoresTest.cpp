@@ -16,7 +16,7 @@ namespace {
 
 // "best.ok" in memory, failing on request, and the record dialog answered with Answer
 // (nothing: closed with the close box). Every call is logged in order; the best-games window
-// logs what it would read from the file.
+// logs the entry it opens on and what it would read from the file.
 class TFakes : public IHighScoreFile, public IHighScoreDialogs {
   public:
     TFakes(TBytes file, std::optional<std::string> answer)
@@ -38,9 +38,11 @@ class TFakes : public IHighScoreFile, public IHighScoreDialogs {
         utf8Name = *answer_;
         return true;
     }
-    void ShowBestGames() override {
-        Log.push_back("show " + BestGamesTexts(*HighScoreTableOf(File)).TriangleNames[0] + " / " +
-                      BestGamesTexts(*HighScoreTableOf(File)).SquareNames[0]);
+    void ShowBestGames(int32_t Arrangement, int Place) override {
+        const TBestGamesTexts texts = BestGamesTexts(*HighScoreTableOf(File));
+        Log.push_back("show " + texts.TriangleNames[0] + " / " + texts.SquareNames[0]);
+        Log.push_back((Arrangement == arSquare ? "at square " : "at triangle ") +
+                      std::to_string(Place));
     }
 
     TBytes File;
@@ -68,7 +70,8 @@ TEST(UpdateHighScores, GetsTheTableAsksWritesAndThenShows) {
     TFakes fakes(DefaultFile(), "Пётр Великий I");
     UpdateHighScores(fakes, 42, arTriangle, fakes);
 
-    EXPECT_EQ(fakes.Log, (TLog{"get", "ask", "write", "show 1 - Пётр Велик / 1 - No name"}));
+    EXPECT_EQ(fakes.Log,
+              (TLog{"get", "ask", "write", "show 1 - Пётр Велик / 1 - No name", "at triangle 1"}));
     EXPECT_EQ(fakes.File, FileWith(3, "Пётр Велик", 42));
 }
 
@@ -98,7 +101,31 @@ TEST(UpdateHighScores, EmptyNameIsStoredWithLengthZero) {
     TFakes fakes(DefaultFile(), "");
     UpdateHighScores(fakes, 100, arSquare, fakes);
     EXPECT_EQ(fakes.File[0], 0);
-    EXPECT_EQ(fakes.Log.back(), "show 1 - No name / 1 - ");
+    EXPECT_EQ(fakes.Log.at(3), "show 1 - No name / 1 - ");
+}
+
+// The best games open on the entry the win took, whichever place of which table.
+TEST(UpdateHighScores, TheBestGamesOpenOnTheNewEntry) {
+    struct Case {
+        int32_t moves, arrangement;
+        const char* shownAt;
+    };
+    // Both tables hold 20, 30 and 40 moves.
+    const Case cases[] = {
+        {19, arTriangle, "at triangle 1"}, {20, arTriangle, "at triangle 2"},
+        {35, arTriangle, "at triangle 3"}, {5, arSquare, "at square 1"},
+        {29, arSquare, "at square 2"},     {39, arSquare, "at square 3"},
+    };
+    THighScoreTable t = DefaultHighScoreTable();
+    for (const int32_t arrangement : {arSquare, arTriangle})
+        for (int place = 1; place <= 3; ++place)
+            t[HighScoreIndex(arrangement, place)].Moves = 10 + 10 * place;
+    for (const Case& c : cases) {
+        TFakes fakes(RewrittenBestFile(t, {}), "W");
+        UpdateHighScores(fakes, c.moves, c.arrangement, fakes);
+        ASSERT_EQ(fakes.Log.size(), 5u) << c.shownAt;
+        EXPECT_EQ(fakes.Log.back(), c.shownAt);
+    }
 }
 
 TEST(UpdateHighScores, NoPlaceOrCancelRecordsNothing) {

@@ -4,8 +4,11 @@
 
 #include "WindowFixture.h"
 #include "storage/HighScoreTable.h"
+#include "support/Positions.h"
+#include "ui/board/Announcer.h"
 #include "ui/board/BoardAccessibility.h"
 #include "ui/board/BoardKeyboard.h"
+#include "ui/board/BoardView.h"
 #include "ui/board/FocusFrame.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -17,6 +20,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -331,6 +335,131 @@ class TestAccessibility : public QObject {
         QVERIFY(form.Game.Board == before);
     }
 
+    // A step's events that the board shows by itself say nothing: picking h4, then h3, drops
+    // h4 on the way, and the reader hears the two picks alone.
+    void eventsWithoutWordsAreNotAnnounced() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        Events().clear();
+        ClickSquare(form, 8, 5);
+        ClickSquare(form, 8, 6);
+        QCOMPARE(Announcements(form), (QStringList{"Выбрана фишка h4", "Выбрана фишка h3"}));
+    }
+
+    // Each announcement is a notification, and tells a reader that keeps objects' names of its
+    // new name: such a reader, which takes a name when it first meets the object and then
+    // only from name changes, hears each text once, as it was given, also after the ring of
+    // announcers has come round.
+    void aReaderThatKeepsNamesHearsEachAnnouncement() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        const QList<TAnnouncer*> announcers = form.findChildren<TAnnouncer*>();
+        QCOMPARE(announcers.size(), qsizetype(TBoardAccessibility::AnnouncerCount));
+        for (TAnnouncer* announcer : announcers) {
+            QVERIFY(form.Board->Accessibility()->IsAnnouncer(announcer));
+            QCOMPARE(Interface(announcer)->role(), QAccessible::Notification);
+        }
+        Events().clear();
+        QStringList given;
+        for (std::size_t i = 0; i < 2 * TBoardAccessibility::AnnouncerCount + 3; ++i) {
+            given << QStringLiteral("Текст %1").arg(i);
+            form.Board->Announce(given.back());
+        }
+        QHash<QObject*, QString> kept;
+        QStringList heard;
+        for (const TEvent& e : Events()) {
+            if (!form.Board->Accessibility()->IsAnnouncer(e.Object)) continue;
+            if (e.Type == QAccessible::NameChanged) kept[e.Object] = e.Name;
+            if (e.Type == QAccessible::Alert)
+                heard << kept.value(e.Object, QStringLiteral("(met without a name change)"));
+        }
+        QCOMPARE(heard, given);
+    }
+
+    // A save says the file's name; a load, from the game it resumes, the arrangement, the
+    // level, the pairs made and whose move it is.
+    void loadsAndSavesAreTold() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("партия.tvr"));
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        for (TFileDialog* dialog :
+             std::initializer_list<TFileDialog*>{&form.SaveDialog1, &form.OpenDialog1})
+            dialog->Answer = [path](TFileDialog& d) {
+                d.FileName = path;
+                return true;
+            };
+        WritableGame(form).MoveCount = 37;
+        Events().clear();
+        QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Announcements(form), QStringList{"Игра сохранена: партия.tvr."});
+
+        StartGame(form, arSquare, fmHuman, lvEasy);
+        Events().clear();
+        QTest::keyClick(form.windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(form.Game.MoveCount, 37);
+        QCOMPARE(
+            Announcements(form),
+            QStringList{
+                "Загружена игра: треугольник, нормальный уровень, сделано ходов: 37, ваш ход."});
+    }
+
+    // Ctrl+I tells where the game stands, in every state: the pairs made, whose move it is or
+    // the result, each side's pieces home, the arrangement and the level.
+    void ctrlITellsWhereTheGameStands_data() {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("the start")
+            << 0
+            << "Сделано ходов: 0, ваш ход. Дома: ваших фишек 0 из 10, фишек компьютера 0 из 10. "
+               "Расстановка: треугольник, нормальный уровень.";
+        QTest::newRow("the middle, the human to move")
+            << 1
+            << "Сделано ходов: 12, ваш ход. Дома: ваших фишек 2 из 6, фишек компьютера 3 из 6. "
+               "Расстановка: квадрат, лёгкий уровень.";
+        QTest::newRow("the middle, the computer to move")
+            << 2
+            << "Сделано ходов: 12, ход компьютера. Дома: ваших фишек 2 из 6, фишек компьютера 3 "
+               "из 6. Расстановка: квадрат, лёгкий уровень.";
+        QTest::newRow("over")
+            << 3
+            << "Сделано ходов: 1. Игра окончена. Вы выиграли! Дома: ваших фишек 10 из 10, фишек "
+               "компьютера 9 из 10. Расстановка: треугольник, нормальный уровень.";
+    }
+    void ctrlITellsWhereTheGameStands() {
+        QFETCH(int, at);
+        QFETCH(QString, spoken);
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        if (at == 1 || at == 2) {
+            StartGame(form, arSquare, fmHuman, lvEasy);
+            // Two of the human's pieces home in the top-left corner, three of the computer's in
+            // the bottom-right one.
+            SetPosition(form, {"221.....", "1.......", "........", "....2...", "...1....",
+                               ".....1.2", "......22", ".....11."});
+            WritableGame(form).MoveCount = 12;
+            if (at == 2) {
+                ClickSquare(form, 5, 4);
+                ClickSquare(form, 5, 3);
+                RunDisplay(form);
+                QCOMPARE(form.Game.GameState, gsComputerTurn);
+            }
+        }
+        if (at == 3) {
+            StartGame(form, arTriangle, fmComputer);
+            form.Timer1->SetEnabled(false);
+            SetPosition(form, HumanWinsNext);
+            WritableGame(form).GameState = gsHumanPick;
+            ClickSquare(form, 3, 3);
+            ClickSquare(form, 2, 3);
+            RunDisplay(form);
+            QCOMPARE(form.Game.GameState, gsGameOver);
+        }
+        Events().clear();
+        QTest::keyClick(form.windowHandle(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(Announcements(form), QStringList{spoken});
+    }
+
     // A new game is told with its arrangement and who moves first, whoever starts it.
     void aNewGameIsAnnounced() {
         TTestForm1 form;
@@ -588,8 +717,8 @@ class TestAccessibility : public QObject {
         QCOMPARE(FocusEvents(form, count), Board(form));
     }
 
-    // Each entry of the best games takes the focus in reading order and reads in full; the
-    // labels the eye reads are as they were.
+    // Each entry of the best games takes the focus in reading order and reads in full, then
+    // the OK; the labels the eye reads are as they were.
     void theBestGamesCanBeRead() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("best.ok"));
@@ -610,7 +739,7 @@ class TestAccessibility : public QObject {
         QList<QWidget*> stops;
         TModalAnswer answer([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
-            for (std::size_t i = 0; i < 7; ++i) {
+            for (std::size_t i = 0; i < 8; ++i) {
                 stops << QApplication::focusWidget();
                 read << Name(Interface(QApplication::focusWidget()));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -620,7 +749,7 @@ class TestAccessibility : public QObject {
         QCOMPARE(read,
                  (QStringList{"Треугольник, 1 - No name - - - -", "Треугольник, 2 - Иван - 40",
                               "Треугольник, 3 - No name - - - -", "Квадрат, 1 - Слепой игр - 21",
-                              "Квадрат, 2 - No name - - - -", "Квадрат, 3 - No name - - - -",
+                              "Квадрат, 2 - No name - - - -", "Квадрат, 3 - No name - - - -", "OK",
                               "Треугольник, 1 - No name - - - -"}));
         const QLabel* names[] = {form4.Label3, form4.Label4, form4.Label5,
                                  form4.Label6, form4.Label7, form4.Label8};

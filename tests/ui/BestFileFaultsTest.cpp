@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <cerrno>
 #include <csignal>

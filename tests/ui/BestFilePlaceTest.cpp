@@ -9,9 +9,9 @@
 #include "ui/files/BestFile.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QToolButton>
 
 namespace {
 

@@ -3,6 +3,7 @@
 // after a human win, and the error box when "best.ok" cannot be used.
 
 #include "FilesFixture.h"
+#include "dialogs/FirstReading.h"
 #include "storage/HighScoreFile.h"
 #include "support/BestGamesLabels.h"
 #include "support/FolderTest.h"
@@ -12,7 +13,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <sys/stat.h>
 
@@ -237,6 +238,53 @@ class TestHighScores : public TFolderTest {
         QCOMPARE(texts[9], QStringLiteral("- - -"));
         QCOMPARE(form.Game.GameState, gsGameOver);
         QVERIFY(form.ResultImage->isVisible());
+    }
+
+    // After a record the best games open on the new entry, and a reader reads the window's
+    // title and that entry alone; the next opening by F9 is on triangle place 1 again.
+    void aRecordOpensOnItsEntry_data() {
+        QTest::addColumn<QList<int>>("stored"); // moves of the triangle's places 1..3
+        QTest::addColumn<int>("place");
+        QTest::newRow("place 1") << QList<int>{999, 999, 999} << 1;
+        QTest::newRow("place 2") << QList<int>{12, 40, 50} << 2;
+        QTest::newRow("place 3") << QList<int>{25, 30, 31} << 3;
+    }
+    void aRecordOpensOnItsEntry() {
+        QFETCH(QList<int>, stored);
+        QFETCH(int, place);
+        THighScoreTable table = DefaultHighScoreTable();
+        for (int p = 1; p <= 3; ++p) table[HighScoreIndex(arTriangle, p)].Moves = stored[p - 1];
+        WriteBytes(BestFile(), RewrittenBestFile(table, {}));
+
+        TProgram program(Folder());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        PlayWinningStepButTheLastTick(form, lvNormal, 29);
+        QStringList reading, again;
+        QWidget* focused = nullptr;
+        auto look = [](QStringList& seen, QWidget** focus = nullptr) {
+            return [&seen, focus](QWidget* w) {
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                seen = FirstReading(w);
+                if (focus) *focus = QApplication::focusWidget();
+                PressKey(Qt::Key_Return);
+            };
+        };
+        TModalScript script;
+        script.Then(Is<TForm5>(), EnterName(QStringLiteral("Иван"), true))
+            .Then(Is<TForm4>(), look(reading, &focused));
+        form.Timer2Timer();
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        TForm4& best = *form.Forms.Form4;
+        QCOMPARE(focused, best.Entries[std::size_t(place - 1)]);
+        QCOMPARE(reading, (QStringList{"Лучшие игры",
+                                       QStringLiteral("Треугольник, %1 - Иван - 30").arg(place)}));
+
+        script.Then(Is<TForm4>(), look(again));
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(again.size(), 2);
+        QCOMPARE(again[1], best.Entries[0]->accessibleName());
     }
 
     // The close box of the record dialog: nothing recorded, no table shown; the file exists

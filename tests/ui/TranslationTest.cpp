@@ -7,6 +7,7 @@
 
 #include "FilesFixture.h"
 #include "ui/board/BoardAccessibility.h"
+#include "ui/board/StandingWords.h"
 #include "ui/files/FileAccess.h"
 #include "ui/files/LoadWarning.h"
 #include "ui/program/Program.h"
@@ -18,7 +19,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <memory>
 #include <span>
@@ -245,6 +246,30 @@ const TText AnnouncementTexts[] = {
     {"a new game of a damaged file's settings", "Новая игра, первым ходит компьютер.",
      "New game, the computer moves first."},
     {"a new game of a damaged file's settings", "Новая игра.", "New game."},
+    {"a loaded game",
+     "Загружена игра: треугольник, нормальный уровень, сделано ходов: 37, ваш ход.",
+     "Loaded game: triangle, normal level, moves made: 37, your move."},
+    {"a loaded game", "Загружена игра: квадрат, лёгкий уровень, сделано ходов: 0, ваш ход.",
+     "Loaded game: square, easy level, moves made: 0, your move."},
+    {"a loaded game of a damaged file's settings",
+     "Загружена игра: расстановка 2, уровень 2, сделано ходов: 5, ваш ход.",
+     "Loaded game: arrangement 2, level 2, moves made: 5, your move."},
+    {"a saved game", "Игра сохранена: партия.tvr.", "Game saved: партия.tvr."},
+    {"where the game stands (Ctrl+I)",
+     "Сделано ходов: 12, ваш ход. Дома: ваших фишек 3 из 10, фишек компьютера 5 из 10. "
+     "Расстановка: треугольник, нормальный уровень.",
+     "Moves made: 12, your move. Home: 3 of your 10 pieces, 5 of the computer's 10. "
+     "Arrangement: triangle, normal level."},
+    {"where the game stands (Ctrl+I)",
+     "Сделано ходов: 7, ход компьютера. Дома: ваших фишек 0 из 9, фишек компьютера 1 из 9. "
+     "Расстановка: квадрат, лёгкий уровень.",
+     "Moves made: 7, the computer's move. Home: 0 of your 9 pieces, 1 of the computer's 9. "
+     "Arrangement: square, easy level."},
+    {"where the game stands once it is over",
+     "Сделано ходов: 30. Игра окончена. Вы выиграли! Дома: ваших фишек 10 из 10, фишек "
+     "компьютера 9 из 10. Расстановка: треугольник, нормальный уровень.",
+     "Moves made: 30. Game over. You won! Home: 10 of your 10 pieces, 9 of the computer's 10. "
+     "Arrangement: triangle, normal level."},
 };
 
 // Shown over the board, and spoken, with the first hint of a game on the normal level.
@@ -490,6 +515,9 @@ class TestTranslation : public QObject {
             TPlayEvent::Started({2, fmHuman, lvNormal}),
             TPlayEvent::Started({-1, fmComputer, lvNormal}),
             TPlayEvent::Started({2, 2, lvNormal}),
+            TPlayEvent::Resumed({arTriangle, fmHuman, lvNormal}, 37),
+            TPlayEvent::Resumed({arSquare, fmComputer, lvEasy}, 0),
+            TPlayEvent::Resumed({2, fmHuman, 2}, 5),
         };
         QStringList heard;
         for (std::size_t i = 0; i < std::size(events); ++i) {
@@ -499,6 +527,38 @@ class TestTranslation : public QObject {
             form.Board->Show(report, form.Flow.Screen());
             heard << announcers[i % announcers.size()]->Text();
         }
+        QTemporaryDir dir;
+        form.SaveDialog1.Answer = [&dir](TFileDialog& d) {
+            d.FileName = dir.filePath(QStringLiteral("партия.tvr"));
+            return true;
+        };
+        form.N5Click();
+        heard << announcers[std::size(events) % announcers.size()]->Text();
+        for (const TStanding& standing : {TStanding{12,
+                                                    TSide::Human,
+                                                    TGameResult::None,
+                                                    3,
+                                                    10,
+                                                    5,
+                                                    10,
+                                                    {arTriangle, fmHuman, lvNormal}},
+                                          TStanding{7,
+                                                    TSide::Computer,
+                                                    TGameResult::None,
+                                                    0,
+                                                    9,
+                                                    1,
+                                                    9,
+                                                    {arSquare, fmComputer, lvEasy}},
+                                          TStanding{30,
+                                                    std::nullopt,
+                                                    TGameResult::HumanWon,
+                                                    10,
+                                                    10,
+                                                    9,
+                                                    10,
+                                                    {arTriangle, fmHuman, lvNormal}}})
+            heard << StandingText(standing);
         QCOMPARE(heard, Column(AnnouncementTexts));
 
         ClickSquare(form, 8, 5);

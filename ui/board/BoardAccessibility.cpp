@@ -2,6 +2,7 @@
 #include "ui/board/BoardAccessibility.h"
 
 #include "ui/board/BoardKeyboard.h"
+#include "ui/board/StandingWords.h"
 #include "ui/vcl/Image.h"
 
 #include <QAccessible>
@@ -39,22 +40,6 @@ TSquareContent ContentOf(TSquarePicture picture) {
         return TSquareContent::Computer;
     }
     return TSquareContent::Empty;
-}
-
-QString ResultText(TGameResult result) {
-    switch (result) {
-    case TGameResult::HumanWon:
-        return QCoreApplication::translate("TBoardAccessibility", "Игра окончена. Вы выиграли!");
-    case TGameResult::ComputerWon:
-        return QCoreApplication::translate("TBoardAccessibility",
-                                           "Игра окончена. Выиграл компьютер.");
-    case TGameResult::Draw:
-        return QCoreApplication::translate("TBoardAccessibility", "Игра окончена. Ничья.");
-    case TGameResult::None:
-        break;
-    }
-    assert(false && "a game ends with a result");
-    return {};
 }
 
 // Only a damaged saved game brings settings the settings window does not offer; a new game
@@ -116,8 +101,9 @@ QString EventText(const TPlayEvent& e) {
     case TPlayEventKind::NoHint:
         return QCoreApplication::translate("TBoardAccessibility",
                                            "Подсказки нет: вам некуда ходить.");
-    case TPlayEventKind::PieceDropped:
     case TPlayEventKind::LoadedGameResumed:
+        return LoadedGameText(e.Settings, e.MoveCount, e.Side);
+    case TPlayEventKind::PieceDropped:
         break;
     }
     return {};

@@ -3,7 +3,9 @@
 
 #include "ui/vcl/Application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +37,16 @@ class TPathMustExistDialog : public QFileDialog {
             }
         }
         QFileDialog::accept();
+    }
+
+    // The name's completion list closes with the dialog, not after it. The window manager
+    // activates the main window as soon as the dialog is gone, and Qt drops that activation
+    // while a popup of the program is still open: the main window would stay inactive, and a
+    // screen reader silent, until another window opened and closed.
+    void done(int result) override {
+        for (QCompleter* completer : findChildren<QCompleter*>())
+            if (QAbstractItemView* list = completer->popup(); list->isVisible()) list->hide();
+        QFileDialog::done(result);
     }
 };
 

@@ -4,13 +4,16 @@
 // Header only, so that any window can use it without a build change.
 
 #include <QDialog>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QList>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QString>
-#include <QToolButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 // The platform's own sans-serif or serif family at a character height in pixels.
 inline QFont DialogFont(int pixels, bool bold, QFont::StyleHint family = QFont::SansSerif) {
@@ -42,20 +45,43 @@ inline void CentreOnScreen(QWidget* window) {
     }
 }
 
-// A flat button that shows its edge only under the pointer and never takes the focus,
-// captioned in bold navy.
-inline QToolButton* FlatButton(QWidget* parent, const QString& caption, const QRect& geometry) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(DialogFont(13, true));
-    QPalette navy = button->palette();
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    button->setPalette(navy);
-    button->setGeometry(geometry);
-    return button;
-}
+// The OK of the information windows: a flat button that shows its edge only under the pointer,
+// captioned in bold navy, drawn as a flat tool button is. It is the window's default push
+// button, so Enter anywhere in the window presses it and a screen reader hears that it is the
+// default, and it takes the focus, so Tab and a screen reader find it.
+class TFlatButton : public QPushButton {
+  public:
+    TFlatButton(QWidget* parent, const QString& caption, const QRect& geometry)
+        : QPushButton(caption, parent) {
+        setFlat(true);
+        setDefault(true);
+        setAttribute(Qt::WA_Hover);
+        setFont(DialogFont(13, true));
+        QPalette navy = palette();
+        navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+        setPalette(navy);
+        setGeometry(geometry);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionToolButton option;
+        option.initFrom(this);
+        option.text = text();
+        option.font = font();
+        option.toolButtonStyle = Qt::ToolButtonTextOnly;
+        option.subControls = QStyle::SC_ToolButton;
+        option.activeSubControls = isDown() ? QStyle::SC_ToolButton : QStyle::SC_None;
+        option.state |= QStyle::State_AutoRaise;
+        option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        QStylePainter(this).drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+    // The edge comes and goes with the pointer.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave) update();
+        return QPushButton::event(e);
+    }
+};
 
 // The fixed label boxes were measured for a narrower typeface than most platforms' sans-serif.
 // Narrows the labels' font, all alike so they still look one, until every word-wrapped label

@@ -98,6 +98,14 @@ void TForm1::CreateMenu() {
     N16 = separator(N2, "N16");
     N11 = item(N2, "N11", tr("Автор"), QKeySequence(Qt::CTRL | Qt::Key_F1), TGlyph::WritingHand,
                &TForm1::N11Click);
+
+    // A key of the window's own, in no menu: the menus stay as they were drawn.
+    StandingKey = new QAction(this);
+    StandingKey->setObjectName(QStringLiteral("StandingKey"));
+    StandingKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    addAction(StandingKey);
+    connect(StandingKey, &QAction::triggered, this,
+            [this] { RunHandler([this] { StandingKeyClick(); }); });
 }
 
 // The first game is set up before the board is made, so the board, its keyboard and its

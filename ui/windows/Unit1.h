@@ -83,6 +83,8 @@ class TForm1 : public QMainWindow {
     QAction* N16 = nullptr;
     QAction* N17 = nullptr;
 
+    QAction* StandingKey = nullptr; // Ctrl+I: where the game stands, for a screen reader
+
     TTimer* Timer1 = nullptr; // starts the computer's turn
     TTimer* Timer2 = nullptr; // moves the shown piece one square per tick
 
@@ -114,16 +116,17 @@ class TForm1 : public QMainWindow {
     void clickris(TImage* Sender);
     void Timer1Timer();
     void Timer2Timer();
-    void N3Click();  // new game
-    void N4Click();  // open a saved game
-    void N5Click();  // save the game
-    void N8Click();  // exit
-    void N9Click();  // settings
-    void N10Click(); // rules
-    void N11Click(); // author
-    void N12Click(); // undo
-    void N14Click(); // best games
-    void N17Click(); // hint
+    void N3Click();          // new game
+    void N4Click();          // open a saved game
+    void N5Click();          // save the game
+    void N8Click();          // exit
+    void N9Click();          // settings
+    void N10Click();         // rules
+    void N11Click();         // author
+    void N12Click();         // undo
+    void N14Click();         // best games
+    void N17Click();         // hint
+    void StandingKeyClick(); // where the game stands
 
     // Shows what a step of play reports: the board first (the screen reader, the pictures,
     // the face), then the menu items and the timers, and last the record dialog.

@@ -4,6 +4,8 @@
 #include "ui/windows/Unit1.h"
 
 #include "storage/SavedGameFile.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/StandingWords.h"
 #include "ui/files/FileAccess.h"
 #include "ui/files/LoadWarning.h"
 #include "ui/vcl/Dialogs.h"
@@ -82,6 +84,7 @@ void TForm1::N5Click() {
     if (!SaveDialog1.Execute()) return;
     ReplaceFile(SaveDialog1.FileName, EncodeSavedGame(RecordOf(Game)));
     StartDialogsIn(*this, SaveDialog1.FileName);
+    Board->Announce(tr("Игра сохранена: %1.").arg(BareFileName(SaveDialog1.FileName)));
 }
 
 // OK starts a new game with the chosen settings, even unchanged ones; any other way out
@@ -112,4 +115,9 @@ void TForm1::N11Click() {
 
 void TForm1::N14Click() {
     ShowBestGames();
+}
+
+// In every state, as the information windows: the flow tells where the game stands.
+void TForm1::StandingKeyClick() {
+    Board->Announce(StandingText(Flow.Standing()));
 }

@@ -31,7 +31,11 @@ class TWindowDialogs : public IHighScoreDialogs {
         return true;
     }
 
-    void ShowBestGames() override { form_.ShowBestGames(); }
+    void ShowBestGames(int32_t Arrangement, int Place) override {
+        assert(form_.Forms.Form4);
+        form_.Forms.Form4->OpenOnEntry(Arrangement, Place);
+        form_.ShowBestGames();
+    }
 
   private:
     TForm1& form_;

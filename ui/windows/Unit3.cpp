@@ -4,10 +4,10 @@
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Image.h"
 #include "ui/windows/DialogLook.h"
+#include "ui/windows/DialogReading.h"
 
 #include <QLabel>
 #include <QShowEvent>
-#include <QToolButton>
 
 namespace {
 
@@ -42,7 +42,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         const TCreditLine& line = CreditLines[i];
         QString text = tr(line.Text);
         if (line.Version) text = text.arg(QStringLiteral(TOVRA_VERSION));
-        QLabel* label = new QLabel(text, this);
+        auto* label = new TEyeOnlyLabel(text, this);
         label->setTextFormat(Qt::PlainText);
         label->setFont(DialogFont(line.Pixels, true, QFont::Serif));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -50,15 +50,19 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         Credits[i] = label;
     }
 
-    SpeedButton1 = FlatButton(this, tr("ОК"), QRect(168, 168, 41, 22));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
+    SpeedButton1 = new TFlatButton(this, tr("ОК"), QRect(168, 168, 41, 22));
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm3::SpeedButton1Click);
 }
 
 void TForm3::SpeedButton1Click() {
     close();
 }
 
+// A reader reads every line as the box opens, whatever each says by then; on its own it
+// leaves out those of fewer than three words, the heading and the version among them.
 void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) CentreOnScreen(this);
+    if (event->spontaneous()) return;
+    CentreOnScreen(this);
+    ReadAsItOpens(this, QList<TEyeOnlyLabel*>(Credits.begin(), Credits.end()));
 }

@@ -6,8 +6,8 @@
 
 #include <array>
 
-class QLabel;
-class QToolButton;
+class TEyeOnlyLabel;
+class QPushButton;
 class TImage;
 
 class TForm3 : public QDialog {
@@ -15,9 +15,9 @@ class TForm3 : public QDialog {
   public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    TImage* Image1 = nullptr;         // the background, stretched over the whole window
-    std::array<QLabel*, 6> Credits{}; // the lines of credits, top to bottom
-    QToolButton* SpeedButton1 = nullptr;
+    TImage* Image1 = nullptr;                // the background, stretched over the whole window
+    std::array<TEyeOnlyLabel*, 6> Credits{}; // the lines of credits, top to bottom
+    QPushButton* SpeedButton1 = nullptr;     // OK, the default button, drawn flat
 
     void SpeedButton1Click();
 

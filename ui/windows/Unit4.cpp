@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit4.h"
 
+#include "game/Board.h"
 #include "ui/files/BestFile.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Dialogs.h"
 #include "ui/vcl/Image.h"
 #include "ui/windows/DialogLook.h"
+#include "ui/windows/DialogReading.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
-#include <QToolButton>
 
 #include <cassert>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -32,7 +35,7 @@ constexpr int RowLineHeight = 16;
 constexpr int ColumnLineWidth = 16;
 
 QLabel* NameLabel(QWidget* parent, int left, int top) {
-    auto* label = new QLabel(parent);
+    auto* label = new TEyeOnlyLabel(QString(), parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(DialogFont(13, true));
     label->move(left, top);
@@ -94,32 +97,44 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Label13 = MovesLabel(this, 448, 112);
     Label14 = MovesLabel(this, 448, 160);
 
-    SpeedButton1 = FlatButton(this, tr("OK"), QRect(224, 208, 49, 25));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
+    SpeedButton1 = new TFlatButton(this, tr("OK"), QRect(224, 208, 49, 25));
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm4::SpeedButton1Click);
 
     FormCreate();
 }
 
 // The keyboard reaches the entries in the order they are read, the left table first. A label
 // that takes the focus draws its text differently, so each entry's stop is an empty label of
-// its own over the name: it draws nothing and lets the mouse through.
+// its own over the name: it draws nothing and lets the mouse through. A reader reads the entry
+// that has the focus as the window opens, and each as the keyboard reaches it; the labels
+// under them are for the eye.
 void TForm4::FormCreate() {
     TriangleNameLabels = {Label3, Label4, Label5};
     SquareNameLabels = {Label6, Label7, Label8};
     TriangleMovesLabels = {Label9, Label10, Label11};
     SquareMovesLabels = {Label12, Label13, Label14};
     for (std::size_t i = 0; i < Entries.size(); ++i) {
-        auto* entry = new QLabel(this);
+        auto* entry = new TFocusStopLabel(this);
         entry->setObjectName(QStringLiteral("Entry%1").arg(i + 1));
-        entry->setFocusPolicy(Qt::StrongFocus);
         entry->setAttribute(Qt::WA_TransparentForMouseEvents);
         Entries[i] = entry;
         if (i > 0) setTabOrder(Entries[i - 1], entry);
     }
+    const std::array<QLabel*, 6> names = {Label3, Label4, Label5, Label6, Label7, Label8};
+    const std::array<QLabel*, 6> moves = {Label9, Label10, Label11, Label12, Label13, Label14};
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+        for (QLabel* label : {names[i], moves[i]})
+            static_cast<TEyeOnlyLabel*>(label)->ReadIn = Entries[i];
+}
+
+void TForm4::OpenOnEntry(int32_t Arrangement, int Place) {
+    assert((Arrangement == arTriangle || Arrangement == arSquare) && Place >= 1 && Place <= 3);
+    firstEntry_ = (Arrangement == arTriangle ? 0 : 3) + std::size_t(Place - 1);
 }
 
 void TForm4::FormActivate() {
     assert(!bestFilePath_.isEmpty() && "SetBestFilePath before showing the best games");
+    const std::size_t focused = std::exchange(firstEntry_, 0);
     const TBestGamesTexts texts = BestGamesTexts(TBestFile(bestFilePath_).GetTable());
     // Name labels take the width of their text; the moves labels keep their fixed box.
     auto fill = [](const std::array<QLabel*, 3>& labels, const std::array<std::string, 3>& t,
@@ -146,11 +161,21 @@ void TForm4::FormActivate() {
     };
     entries(0, tr("Треугольник"), TriangleNameLabels, TriangleMovesLabels);
     entries(3, tr("Квадрат"), SquareNameLabels, SquareMovesLabels);
-    Entries[0]->setFocus(Qt::ActiveWindowFocusReason);
+    Entries[focused]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm4::SpeedButton1Click() {
     close();
+}
+
+// Space presses OK as Enter does: the entries that hold the focus take no key of their own.
+void TForm4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+        focusWidget() != SpeedButton1) {
+        SpeedButton1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm4::showEvent(QShowEvent* event) {

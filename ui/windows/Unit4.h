@@ -8,10 +8,12 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 class QFrame;
 class QLabel;
-class QToolButton;
+class QPushButton;
 class TImage;
 
 class TForm4 : public QDialog {
@@ -48,7 +50,7 @@ class TForm4 : public QDialog {
     QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr; // OK, the default button, drawn flat
 
     // The six entries as the keyboard and a screen reader reach them, triangle places 1–3,
     // then square places 1–3; each reads its whole entry.
@@ -59,6 +61,9 @@ class TForm4 : public QDialog {
     std::array<QLabel*, 3> TriangleMovesLabels{};
     std::array<QLabel*, 3> SquareMovesLabels{};
 
+    // The next showing opens on this entry, a new record, instead of triangle place 1.
+    void OpenOnEntry(int32_t Arrangement, int Place);
+
     void FormCreate();
     // Reads the table (creating the default file when there is none) and fills the labels.
     // A file error raises TIOError and leaves the labels as they were.
@@ -67,7 +72,9 @@ class TForm4 : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QString bestFilePath_;
+    std::size_t firstEntry_ = 0; // of the next showing
 };

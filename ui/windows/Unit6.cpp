@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QShowEvent>
-#include <QToolButton>
 
 namespace {
 
@@ -68,8 +67,8 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
 
     NarrowToFit({Label2, Label1, Label3, Label5, Label4, Label6, Label7, Label8});
 
-    SpeedButton1 = FlatButton(this, tr("ОК"), QRect(208, 248, 41, 22));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
+    SpeedButton1 = new TFlatButton(this, tr("ОК"), QRect(208, 248, 41, 22));
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm6::SpeedButton1Click);
 }
 
 void TForm6::SpeedButton1Click() {

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QLabel;
-class QToolButton;
+class QPushButton;
 
 class TForm6 : public QDialog {
     Q_OBJECT
@@ -20,7 +20,7 @@ class TForm6 : public QDialog {
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr; // OK, the default button, drawn flat
 
     void SpeedButton1Click();
 

@@ -2,14 +2,16 @@
 // The author box: marble background, six lines of credits with the build's version, and its OK
 // button.
 
+#include "FirstReading.h"
 #include "ModalDriver.h"
 
 #include "ui/vcl/Image.h"
+#include "ui/windows/DialogReading.h"
 #include "ui/windows/Unit3.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
-#include <QToolButton>
 
 #include <memory>
 
@@ -78,11 +80,26 @@ class AuthorBoxTest : public QObject {
         QVERIFY2(greys.size() >= 4, "the background is flat");
     }
 
+    // A reader reads every line as the box opens, the short heading and version line with the
+    // rest, whatever each says, and then the OK that has the focus.
+    void aReaderReadsEveryLineAsItOpens() {
+        for (int opening = 1; opening <= 2; ++opening) {
+            QStringList reading;
+            ExecWith(*form_, [&] {
+                reading = FirstReading(form_.get());
+                PressKey(Qt::Key_Return);
+            });
+            QStringList lines;
+            for (const QLabel* line : form_->Credits) lines << line->text();
+            QCOMPARE(reading, (QStringList{"Автор", lines.join(u'\n'), "ОК"}));
+        }
+    }
+
     void okButtonCloses() {
-        QToolButton* ok = form_->SpeedButton1;
+        QPushButton* ok = form_->SpeedButton1;
         QCOMPARE(ok->text(), QStringLiteral("ОК"));
         QCOMPARE(ok->geometry(), QRect(168, 168, 41, 22));
-        QVERIFY(ok->autoRaise());
+        QVERIFY(ok->isFlat());
         QVERIFY(ok->font().bold());
         QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
         for (int opening = 1; opening <= 2; ++opening) {

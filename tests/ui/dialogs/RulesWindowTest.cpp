@@ -6,8 +6,8 @@
 #include "ui/windows/Unit6.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 
 #include <memory>
 
@@ -97,10 +97,10 @@ class RulesWindowTest : public QObject {
     }
 
     void okButtonCloses() {
-        QToolButton* ok = form_->SpeedButton1;
+        QPushButton* ok = form_->SpeedButton1;
         QCOMPARE(ok->text(), QStringLiteral("ОК"));
         QCOMPARE(ok->geometry(), QRect(208, 248, 41, 22));
-        QVERIFY(ok->autoRaise());
+        QVERIFY(ok->isFlat());
         QVERIFY(ok->font().bold());
         QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
 
