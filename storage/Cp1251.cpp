@@ -23,7 +23,7 @@ constexpr char32_t Unmapped = 0xFFFFFFFF;
 
 char32_t CodePointOf(uint8_t b) {
     if (b < 0x80) return b;
-    if (b >= 0xC0) return 0x0410 + (b - 0xC0);
+    if (b >= 0xC0) return char32_t{0x0410} + static_cast<char32_t>(b - 0xC0);
     const char32_t c = High[b - 0x80];
     return c == 0 ? Unmapped : c;
 }
