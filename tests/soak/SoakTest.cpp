@@ -237,7 +237,8 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
             r = Tick();
             break;
         default:
-            SOAK_VERIFY(!"a state in which nothing can go on");
+            QTest::qFail("a state in which nothing can go on", __FILE__, __LINE__);
+            return Failed;
         }
         if (r != ResultCount) return r;
     }
