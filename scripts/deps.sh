@@ -14,7 +14,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     # xdg-mime asks mimetype (libfile-mimeinfo-perl) for a file's type outside a desktop session.
-    packages+=(clang libclang-rt-14-dev clang-format clang-tidy desktop-file-utils appstream lintian
+    packages+=(clang libclang-rt-14-dev lld clang-format clang-tidy desktop-file-utils appstream lintian
         shared-mime-info xdg-utils libfile-mimeinfo-perl qt6-base-private-dev)
 fi
 
