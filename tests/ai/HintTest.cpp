@@ -10,6 +10,7 @@
 #include "support/AiSupport.h"
 #include "support/FlowAccess.h"
 #include "support/Moves.h"
+#include "support/Positions.h"
 #include "support/RuleChecks.h"
 #include "support/SeededHuman.h"
 
@@ -44,15 +45,9 @@ TMoveRec TurnedBack(const TMoveRec& m) {
 // clang-format off
 const TRows SquareMiddle = {"1.......", "..1.1...", ".11.2...", "..12.1..",
                             "...2.1..", ".2..2...", "...1.2.2", "......22"};
-// The human one step from home: (1,5) -> (1,4).
-const TRows TriangleHumanNear = {"2222....", "222.....", "22......", "........",
-                                 "2.......", "...111..", "...111..", "...1111."};
 // The human one jump from home: (3,5) over (3,4) onto (3,3).
 const TRows SquareHumanJumpFromHome = {"222.....", "222.....", "22......", "..1.....",
                                        "..2.....", ".....11.", "....111.", ".....111"};
-// The computer one step from home: (8,4) -> (8,5).
-const TRows TriangleComputerNear = {"........", "...22...", "..222...", "..222..1",
-                                    "..22....", "......11", ".....111", "....1111"};
 // Each side one piece from home.
 const TRows SquareBothNear = {"222.....", "222.....", "22.2....", "........",
                               "........", ".....111", ".....111", "1....11."};
@@ -70,9 +65,9 @@ const THintCase HintCases[] = {
     {"square middle game", SquareMiddle, SquareStart},
     {"the computer's heaviest middle game", HeaviestMiddleGame, TriangleStart},
     {"the computer's heaviest pruned turn", HeaviestPrunedGame, TriangleStart},
-    {"the human one step from home", TriangleHumanNear, TriangleStart},
+    {"the human one step from home", HumanNear, TriangleStart},
     {"the human one jump from home", SquareHumanJumpFromHome, SquareStart},
-    {"the computer one step from home", TriangleComputerNear, TriangleStart},
+    {"the computer one step from home", ComputerNear, TriangleStart},
     {"each side one piece from home", SquareBothNear, SquareStart},
 };
 

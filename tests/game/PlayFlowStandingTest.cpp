@@ -7,6 +7,7 @@
 #include "support/BoardText.h"
 #include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
+#include "support/Positions.h"
 #include "support/SampleGame.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,6 @@
 namespace {
 
 // clang-format off
-// Nine of the human's ten pieces home in the top-left triangle, four of the computer's in the
-// bottom-right one; (1, 5) -> (1, 4) brings the last human piece home.
-const TRows HumanNear = {"2222....", "222.....", "22......", "........",
-                         "2.......", "...111..", "...111..", "...1111."};
 // Each side's pieces on the other's goal squares: none of them is home.
 const TRows Swapped = {"1111....", "111.....", "11......", "1.......",
                        ".......2", "......22", ".....222", "....2222"};

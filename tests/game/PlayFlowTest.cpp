@@ -9,6 +9,7 @@
 #include "support/BoardText.h"
 #include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +40,8 @@ using TSquare = std::pair<int, int>;
 // Both sides far from home.
 const TRows Neither = {"........", "...22...", "..222...", "..222...",
                        "..22....", "...111..", "...111..", "...1111."};
-// The human one step from home: (1,5) -> (1,4).
-const TRows HumanNear = {"2222....", "222.....", "22......", "........",
-                         "2.......", "...111..", "...111..", "...1111."};
 const TRows HumanHome = {"2222....", "222.....", "22......", "2.......",
                          "........", "...111..", "...111..", "...1111."};
-// The computer one step from home: (8,4) -> (8,5).
-const TRows ComputerNear = {"........", "...22...", "..222...", "..222..1",
-                            "..22....", "......11", ".....111", "....1111"};
 const TRows ComputerHome = {"........", "...22...", "..222...", "..222...",
                             "..22...1", "......11", ".....111", "....1111"};
 const TRows ComputerHomeHumanNear = {"2222....", "222.....", "22......", "........",

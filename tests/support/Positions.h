@@ -20,6 +20,14 @@ inline const TRows TriangleStart = {"1111....", "111.....", "11......", "1......
 inline const TRows HumanWinsNext = {"2222....", "222.....", "2.2.....", "2.......",
                                     "......1.", "......11", ".....111", "....1111"};
 
+// Triangle games near their end. The human is one step from home: (1, 5) -> (1, 4) brings the
+// last of its ten pieces home, while four of the computer's are home.
+inline const TRows HumanNear = {"2222....", "222.....", "22......", "........",
+                                "2.......", "...111..", "...111..", "...1111."};
+// The computer is one step from home: (8, 4) -> (8, 5); no human piece is home.
+inline const TRows ComputerNear = {"........", "...22...", "..222...", "..222..1",
+                                   "..22....", "......11", ".....111", "....1111"};
+
 // The heaviest computer turn that seeded random play from the triangle reached (game 533, ply
 // 62 of bench/FindHeaviest): 154,215 calls of the search.
 inline const TRows HeaviestMiddleGame = {"........", "..1.11..", "..11....", "..1.2.2.",
