@@ -8,6 +8,7 @@
 #include "support/BoardText.h"
 #include "support/FlowAccess.h"
 #include "support/PlayDriver.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,9 @@
 
 namespace {
 
-// clang-format off
-// Both sides far from home.
-const TRows Neither = {"........", "...22...", "..222...", "..222...",
-                       "..22....", "...111..", "...111..", "...1111."};
-// The human one step from home: (1,5) -> (1,4).
-const TRows HumanNear = {"2222....", "222.....", "22......", "........",
-                         "2.......", "...111..", "...111..", "...1111."};
-// clang-format on
-
-const TMoveRec HumanStep{4, 4, 2, 1};     // on Neither
-const TMoveRec HumanHomeStep{1, 1, 5, 4}; // on HumanNear
-const TMoveRec HumanAside{1, 2, 5, 5};    // on HumanNear, not home
-const TMoveRec Reply{4, 4, 6, 5};         // on HumanNear after HumanAside
+const TMoveRec HumanStep{4, 4, 2, 1};  // on NeitherNear
+const TMoveRec HumanAside{1, 2, 5, 5}; // on HumanNear, not home
+const TMoveRec Reply{4, 4, 6, 5};      // on HumanNear after HumanAside
 
 // A computer that answers with the move it is given, in the coordinates of the game it is
 // asked about, and keeps that game.
@@ -52,27 +43,23 @@ TAsked Suggesting(TMoveRec m) {
     return TAsked(HalfTurned(m));
 }
 
-std::vector<TPlayEvent> EventsOf(const TPlayReport& r) {
-    return {r.Events.begin(), r.Events.begin() + r.EventCount};
-}
-
 TEST(PlayFlowHint, AsksTheComputerOnTheGameTurnedHalfRoundThreePliesDeep) {
     for (const int32_t level : {lvNormal, lvEasy}) {
         TPlayFlow flow;
         TGameModel& g = WritableGame(flow);
-        g = TriangleGame(Neither, fmHuman, level, gsHumanPick);
+        g = TriangleGame(NeitherNear, fmHuman, level, gsHumanPick);
         g.SearchDepth = 5;
         TAsked computer = Suggesting(HumanStep);
         const TPlayReport r = flow.Hint(computer);
         ASSERT_EQ(computer.Calls, 1);
-        EXPECT_EQ(RowsOf(computer.Seen.Board), RowsOf(HalfTurned(BoardFromRows(Neither))));
+        EXPECT_EQ(RowsOf(computer.Seen.Board), RowsOf(HalfTurned(BoardFromRows(NeitherNear))));
         EXPECT_EQ(computer.Seen.GoalMap, GoalMapOf(arTriangle)) << "the arrangement's own";
         EXPECT_EQ(computer.Seen.Level, level);
         EXPECT_EQ(computer.Seen.SearchDepth, 3);
         EXPECT_EQ(computer.Seen.GameState, gsComputerTurn);
         EXPECT_EQ(EventsOf(r), (std::vector{TPlayEvent::Picked(4, 2),
                                             TPlayEvent::Hinted(HumanStep, level == lvNormal)}));
-        EXPECT_EQ(g.Board, BoardFromRows(Neither)) << "a hint moves nothing";
+        EXPECT_EQ(g.Board, BoardFromRows(NeitherNear)) << "a hint moves nothing";
         EXPECT_EQ(g.SearchDepth, 5);
         EXPECT_EQ(g.GameState, gsHumanTarget);
     }
@@ -89,7 +76,7 @@ TEST(PlayFlowHint, PicksTheSuggestedPieceAsAClickOnItWould) {
         SCOPED_TRACE(c.what);
         TPlayFlow hinted, clicked;
         for (TPlayFlow* f : {&hinted, &clicked}) {
-            WritableGame(*f) = TriangleGame(Neither, fmHuman, lvEasy, gsHumanPick);
+            WritableGame(*f) = TriangleGame(NeitherNear, fmHuman, lvEasy, gsHumanPick);
             if (c.pickedBefore) {
                 f->Click(c.pickedBefore->first, c.pickedBefore->second);
                 f->Click(8, 8); // out of reach, kept as the destination
@@ -122,7 +109,7 @@ TEST(PlayFlowHint, TellsWhenTheHumanHasNoMoveAndChangesNothing) {
     for (const bool picked : {false, true}) {
         TPlayFlow flow;
         TGameModel& g = WritableGame(flow);
-        g = TriangleGame(Neither, fmHuman, lvNormal, gsHumanPick);
+        g = TriangleGame(NeitherNear, fmHuman, lvNormal, gsHumanPick);
         if (picked) flow.Click(3, 3);
         const TGameModel before = g;
         const TScreen screen = flow.Screen();

@@ -37,9 +37,6 @@ namespace {
 using TSquare = std::pair<int, int>;
 
 // clang-format off
-// Both sides far from home.
-const TRows Neither = {"........", "...22...", "..222...", "..222...",
-                       "..22....", "...111..", "...111..", "...1111."};
 const TRows HumanHome = {"2222....", "222.....", "22......", "2.......",
                          "........", "...111..", "...111..", "...1111."};
 const TRows ComputerHome = {"........", "...22...", "..222...", "..222...",
@@ -50,7 +47,6 @@ const TRows HumanHomeComputerNear = {"2222....", "222.....", "22......", "2.....
                                      "........", "......11", ".....111", "....1111"};
 // clang-format on
 
-const TMoveRec HumanHomeStep{1, 1, 5, 4};
 const TMoveRec HumanOtherStep{4, 4, 2, 1};
 const TMoveRec ComputerHomeStep{8, 8, 4, 5};
 const TMoveRec ComputerOtherStep{6, 7, 6, 6};
@@ -70,9 +66,9 @@ struct TAfterCase {
 };
 
 const TAfterCase AfterCases[] = {
-    {"human, nobody home, human first", true, Neither, HumanOtherStep, fmHuman, lvNormal,
+    {"human, nobody home, human first", true, NeitherNear, HumanOtherStep, fmHuman, lvNormal,
      TNext::Computer, 5},
-    {"human, nobody home, computer first", true, Neither, HumanOtherStep, fmComputer, lvNormal,
+    {"human, nobody home, computer first", true, NeitherNear, HumanOtherStep, fmComputer, lvNormal,
      TNext::Computer, 6},
     {"human home first, human first: the computer's last move", true, HumanNear, HumanHomeStep,
      fmHuman, lvNormal, TNext::Computer, 5},
@@ -86,7 +82,7 @@ const TAfterCase AfterCases[] = {
      fmHuman, lvNormal, TNext::Draw, 5},
     {"human comes home after the computer, computer first", true, ComputerHomeHumanNear,
      HumanHomeStep, fmComputer, lvNormal, TNext::Draw, 6},
-    {"computer, nobody home, human first", false, Neither, ComputerOtherStep, fmHuman, lvNormal,
+    {"computer, nobody home, human first", false, NeitherNear, ComputerOtherStep, fmHuman, lvNormal,
      TNext::Human, 6},
     {"computer home first, computer first: the human's last move", false, ComputerNear,
      ComputerHomeStep, fmComputer, lvNormal, TNext::Human, 5},
@@ -104,11 +100,11 @@ const TAfterCase AfterCases[] = {
     {"computer home first, first mover unknown", false, ComputerNear, ComputerHomeStep, 7, lvNormal,
      TNext::Human, 5},
     // The count stops at 999, and a larger one, which only a file brings, falls to it.
-    {"the pair that reaches the cap", false, Neither, ComputerOtherStep, fmHuman, lvNormal,
+    {"the pair that reaches the cap", false, NeitherNear, ComputerOtherStep, fmHuman, lvNormal,
      TNext::Human, 999, 998},
-    {"a pair at the cap", false, Neither, ComputerOtherStep, fmHuman, lvNormal, TNext::Human, 999,
-     999},
-    {"an uncounted move above the cap", true, Neither, HumanOtherStep, fmHuman, lvNormal,
+    {"a pair at the cap", false, NeitherNear, ComputerOtherStep, fmHuman, lvNormal, TNext::Human,
+     999, 999},
+    {"an uncounted move above the cap", true, NeitherNear, HumanOtherStep, fmHuman, lvNormal,
      TNext::Computer, 999, 1500},
 };
 
@@ -189,8 +185,9 @@ TEST(PlayFlow, AComputerWithoutItsLastMoveLosesToTheHumanWhoIsHome) {
 
 // Anywhere else the computer passes: the human moves again, and undo goes off.
 TEST(PlayFlow, AComputerWithoutAMovePassesWhileTheHumanIsNotHome) {
-    for (const auto& [rows, move, firstMover] : {std::tuple{Neither, HumanOtherStep, fmHuman},
-                                                 std::tuple{Neither, HumanOtherStep, fmComputer}}) {
+    for (const auto& [rows, move, firstMover] :
+         {std::tuple{NeitherNear, HumanOtherStep, fmHuman},
+          std::tuple{NeitherNear, HumanOtherStep, fmComputer}}) {
         TPlayFlow flow;
         TGameModel& g = WritableGame(flow);
         g = TriangleGame(rows, firstMover, lvNormal, gsHumanPick);
@@ -270,7 +267,7 @@ TEST(PlayFlow, ShowsTheChainOfTheFirstDirectionInOrder) {
 TEST(PlayFlow, ClicksPickRepickAndStartTheMoveOnlyOnTheHumansTurn) {
     TPlayFlow flow;
     TGameModel& g = WritableGame(flow);
-    g = TriangleGame(Neither, fmHuman, lvNormal, gsHumanPick);
+    g = TriangleGame(NeitherNear, fmHuman, lvNormal, gsHumanPick);
     EXPECT_TRUE(flow.Click(5, 5).Empty()) << "an empty square picks nothing";
     EXPECT_TRUE(flow.Click(4, 6).Empty()) << "neither does a computer piece";
     flow.Click(4, 2);
@@ -320,7 +317,7 @@ TEST(PlayFlow, TheComputersTurnSearchesThreePlies) {
     for (const bool hasMove : {true, false}) {
         TPlayFlow flow;
         TGameModel& g = WritableGame(flow);
-        g = TriangleGame(Neither, fmHuman, lvNormal, gsComputerTurn);
+        g = TriangleGame(NeitherNear, fmHuman, lvNormal, gsComputerTurn);
         g.SearchDepth = 5;
         TDepthSeen computer(hasMove);
         flow.ComputerTurn(computer);
@@ -364,7 +361,7 @@ TEST(PlayFlow, EachStepActsOnlyInItsStates) {
             SCOPED_TRACE(testing::Message() << k.what << " in state " << int(state));
             TPlayFlow flow;
             TGameModel& g = WritableGame(flow);
-            g = TriangleGame(Neither, fmHuman, lvNormal, state);
+            g = TriangleGame(NeitherNear, fmHuman, lvNormal, state);
             g.CurrentMove = {4, 4, 2, 1};
             g.SearchDepth = 5;
             const TGameModel before = g;
@@ -382,21 +379,17 @@ TEST(PlayFlow, EachStepActsOnlyInItsStates) {
 // What happened in each kind of step, in order.
 struct TEventCase {
     const char* what;
-    std::function<void(TPlayFlow&)> before; // from a triangle game on Neither, human to move
+    std::function<void(TPlayFlow&)> before; // from a triangle game on NeitherNear, human to move
     std::function<TPlayReport(TPlayFlow&)> step;
     std::vector<TPlayEvent> events;
 };
-
-std::vector<TPlayEvent> EventsOf(const TPlayReport& r) {
-    return {r.Events.begin(), r.Events.begin() + r.EventCount};
-}
 
 void SetRows(TPlayFlow& flow, const TRows& rows, int32_t firstMover) {
     WritableGame(flow) = TriangleGame(rows, firstMover, lvNormal, gsHumanPick);
 }
 
-const TMoveRec HumanStep{4, 4, 2, 1}; // on Neither
-const TMoveRec Reply{6, 6, 6, 5};     // on Neither after HumanStep
+const TMoveRec HumanStep{4, 4, 2, 1}; // on NeitherNear
+const TMoveRec Reply{6, 6, 6, 5};     // on NeitherNear after HumanStep
 const TGameSettings SquareComputerEasy{arSquare, fmComputer, lvEasy};
 
 // The hint of HumanStep: the computer is asked on the game turned half round.
@@ -599,7 +592,7 @@ TEST(PlayFlow, TellsWhatHappenedInEachStepInOrder) {
     for (const TEventCase& c : EventCases) {
         SCOPED_TRACE(c.what);
         TPlayFlow flow;
-        SetRows(flow, Neither, fmHuman);
+        SetRows(flow, NeitherNear, fmHuman);
         if (c.before) c.before(flow);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const TPlayReport r = c.step(flow);

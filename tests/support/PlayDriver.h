@@ -8,6 +8,13 @@
 #include "game/PlayFlow.h"
 #include "support/BoardText.h"
 
+#include <vector>
+
+// The events of a report, in order.
+inline std::vector<TPlayEvent> EventsOf(const TPlayReport& r) {
+    return {r.Events.begin(), r.Events.begin() + r.EventCount};
+}
+
 // A triangle game on the given position, in the given state, five pairs into the game.
 inline TGameModel TriangleGame(const TRows& rows, int32_t firstMover, int32_t level,
                                TGameState state) {

@@ -20,10 +20,14 @@ inline const TRows TriangleStart = {"1111....", "111.....", "11......", "1......
 inline const TRows HumanWinsNext = {"2222....", "222.....", "2.2.....", "2.......",
                                     "......1.", "......11", ".....111", "....1111"};
 
-// Triangle games near their end. The human is one step from home: (1, 5) -> (1, 4) brings the
-// last of its ten pieces home, while four of the computer's are home.
+// Triangle games on their way. Neither side is near home.
+inline const TRows NeitherNear = {"........", "...22...", "..222...", "..222...",
+                                  "..22....", "...111..", "...111..", "...1111."};
+// The human is one step from home: HumanHomeStep brings the last of its ten pieces home, while
+// four of the computer's are home.
 inline const TRows HumanNear = {"2222....", "222.....", "22......", "........",
                                 "2.......", "...111..", "...111..", "...1111."};
+inline const TMoveRec HumanHomeStep{1, 1, 5, 4};
 // The computer is one step from home: (8, 4) -> (8, 5); no human piece is home.
 inline const TRows ComputerNear = {"........", "...22...", "..222...", "..222..1",
                                    "..22....", "......11", ".....111", "....1111"};
