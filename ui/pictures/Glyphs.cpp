@@ -16,6 +16,20 @@ namespace {
 // Each glyph is drawn in a 16 x 16 logical grid; a pen of width 1 on a half-pixel line is
 // one device pixel wide at ratio 1 and stays sharp at higher ratios.
 
+// A shaft bent from `from` towards `bend` that ends at `to`, and a filled head.
+void BentArrow(QPainter& p, const QColor& color, QPointF from, QPointF bend, QPointF to,
+               const QPolygonF& head) {
+    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath shaft;
+    shaft.moveTo(from);
+    shaft.quadTo(bend, to);
+    p.drawPath(shaft);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(head);
+}
+
 void OpenFolder(QPainter& p) {
     const QColor edge(120, 85, 10);
     p.setPen(QPen(edge, 1));
@@ -28,16 +42,8 @@ void OpenFolder(QPainter& p) {
     p.setBrush(front);
     p.drawPolygon(QPolygonF({{3.5, 7.5}, {15.5, 7.5}, {12.5, 13.5}, {0.5, 13.5}}));
     // The arrow leaves the folder up and to the right.
-    const QColor arrow(20, 140, 40);
-    p.setPen(QPen(arrow, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath shaft;
-    shaft.moveTo(7, 6.5);
-    shaft.quadTo(8.5, 2.5, 12.5, 2.2);
-    p.drawPath(shaft);
-    p.setPen(Qt::NoPen);
-    p.setBrush(arrow);
-    p.drawPolygon(QPolygonF({{15.5, 2.2}, {11.5, -0.3}, {11.8, 4.8}}));
+    BentArrow(p, QColor(20, 140, 40), {7, 6.5}, {8.5, 2.5}, {12.5, 2.2},
+              {{15.5, 2.2}, {11.5, -0.3}, {11.8, 4.8}});
 }
 
 void Diskette(QPainter& p) {
@@ -132,15 +138,8 @@ void HintArrow(QPainter& p) {
     p.drawRect(QRectF(9.5, 0.5, 6, 6));
     p.setPen(QPen(QColor(255, 221, 0), 1));
     p.drawRect(QRectF(10.5, 1.5, 4, 4));
-    const QColor arrow(210, 30, 30);
-    p.setPen(QPen(arrow, 1.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath shaft;
-    shaft.moveTo(4.5, 7.2);
-    shaft.quadTo(4.8, 3.6, 8.2, 3.5);
-    p.drawPath(shaft);
-    p.setPen(Qt::NoPen);
-    p.setBrush(arrow);
-    p.drawPolygon(QPolygonF({{10.6, 3.5}, {7.4, 1.0}, {7.4, 6.0}}));
+    BentArrow(p, QColor(210, 30, 30), {4.5, 7.2}, {4.8, 3.6}, {8.2, 3.5},
+              {{10.6, 3.5}, {7.4, 1.0}, {7.4, 6.0}});
 }
 
 void CrossBox(QPainter& p) {
