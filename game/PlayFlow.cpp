@@ -120,6 +120,24 @@ TStanding TPlayFlow::Standing() const {
 void TPlayFlow::DropPick(TPlayReport& Report) const {
     if (Game_.GameState == gsHumanTarget)
         Report.Tell(TPlayEvent::Dropped(Game_.CurrentMove.FromX, Game_.CurrentMove.FromY));
+    MarkPick(Report, NoSquare);
+}
+
+// A mark goes into the report only when it differs from the one the screen shows.
+void TPlayFlow::MarkLastMove(TPlayReport& Report, const TMoveRec& Move) const {
+    assert(Move == NoMove || IsUsableMove(Move));
+    if (Move == Screen_.LastMove)
+        Report.LastMove.reset();
+    else
+        Report.LastMove = Move;
+}
+
+void TPlayFlow::MarkPick(TPlayReport& Report, TSquare Square) const {
+    assert(Square == NoSquare || IsPlayingSquare(Square.X, Square.Y));
+    if (Square == Screen_.Picked)
+        Report.Picked.reset();
+    else
+        Report.Picked = Square;
 }
 
 TPlayReport TPlayFlow::Finish(TPlayReport Report) {
@@ -139,6 +157,8 @@ TPlayReport TPlayFlow::NewGame(const TGameSettings& Settings) {
     Game_.FirstMover = Settings.FirstMover;
     Game_.Level = Settings.Level;
     ::NewGame(Game_);
+    MarkLastMove(r, NoMove);
+    MarkBeforeHumanMove_ = NoMove;
     r.Tell(TPlayEvent::Started(Settings));
     r.Result = TGameResult::None;
     r.UndoAvailable = false;
@@ -165,6 +185,7 @@ void TPlayFlow::Pick(TPlayReport& Report, int x, int y) {
     }
     move.FromX = x, move.FromY = y;
     Show(Report, x, y, TSquarePicture::HumanPicked);
+    MarkPick(Report, TSquare{x, y});
     Report.Tell(TPlayEvent::Picked(x, y));
     Game_.GameState = gsHumanTarget;
 }
@@ -203,18 +224,22 @@ TPlayReport TPlayFlow::Click(int x, int y) {
     return Finish(r);
 }
 
-// Traces CurrentMove and starts its display. A human move's start square already shows the
-// piece picked.
+// Traces CurrentMove and starts its display, which takes the last move's mark away. A human
+// move's start square already shows the piece picked; the pick becomes the moving piece.
 void TPlayFlow::StartMove(TPlayReport& Report, int32_t Side, int FirstTick) {
     TraceMovePath(Game_, Game_.CurrentMove);
     Game_.AnimStep = FirstPathNumber;
     Game_.AnimSide = Side;
     Game_.GameState = Side == cHuman ? gsHumanAnim : gsComputerAnim;
-    if (Side == cComputer)
+    if (Side == cComputer) {
         Show(Report, Game_.CurrentMove.FromX, Game_.CurrentMove.FromY,
              TSquarePicture::ComputerMoving);
-    else
+    } else {
         Report.HintAvailable = false;
+        MarkBeforeHumanMove_ = Screen_.LastMove;
+        MarkPick(Report, NoSquare);
+    }
+    MarkLastMove(Report, NoMove);
     Report.Clock = TClockRun{TClock::MoveDisplay, FirstTick};
 }
 
@@ -278,6 +303,7 @@ void TPlayFlow::CompleteMove(TPlayReport& Report, int ToX, int ToY) {
     Game_.Board(Game_.CurrentMove.FromX, Game_.CurrentMove.FromY) = cEmpty;
     Game_.Board(Game_.CurrentMove.ToX, Game_.CurrentMove.ToY) = humanMoved ? cHuman : cComputer;
     Report.Tell(TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, Game_.CurrentMove));
+    MarkLastMove(Report, Game_.CurrentMove);
     // The display stops before the end test, so nothing ticks while a record is asked.
     Report.Clock = TClockRun{TClock::Stopped, 0};
 
@@ -344,6 +370,7 @@ TPlayReport TPlayFlow::Undo() {
     board(computer.FromX, computer.FromY) = cComputer;
     Show(r, human.FromX, human.FromY, TSquarePicture::HumanPiece);
     Show(r, computer.FromX, computer.FromY, TSquarePicture::ComputerPiece);
+    MarkLastMove(r, MarkBeforeHumanMove_);
     Game_.LastHumanMove.FromX = 0;
     Game_.LastComputerMove.FromX = 0;
     r.UndoAvailable = false;
@@ -354,11 +381,15 @@ TPlayReport TPlayFlow::Undo() {
 
 // The selection of a picked piece is dropped with the repaint. Both records present means no
 // undo or new game since the last pair, so undo was on when the game was saved; a checked
-// record makes it safe to offer again.
+// record makes it safe to offer again. The file keeps no move from before its last pair, so
+// an undo there leaves no mark.
 TPlayReport TPlayFlow::Resume(const TGameRecord& Saved) {
     assert(IsSoundBoard(Saved.Board) && IsSoundBoard(Saved.GoalMap));
     TPlayReport r;
     DropPick(r);
+    const TMoveRec& computer = Saved.LastComputerMove;
+    MarkLastMove(r, computer.FromX > 0 && IsUsableMove(computer) ? computer : NoMove);
+    MarkBeforeHumanMove_ = NoMove;
     CopyRecordFields(Game_, Saved);
     Game_.HintGiven = false;
     r.Tell(TPlayEvent::Resumed(Settings(), Game_.MoveCount));

@@ -77,6 +77,8 @@ class TPlayFlow {
     void EndWith(TPlayReport& Report, TGameResult Result);
     void DropPick(TPlayReport& Report) const;
     void Pick(TPlayReport& Report, int x, int y);
+    void MarkLastMove(TPlayReport& Report, const TMoveRec& Move) const;
+    void MarkPick(TPlayReport& Report, TSquare Square) const;
     TPlayReport Finish(TPlayReport Report);
 
     // Tests set up positions through it (tests/support/FlowAccess.h); a CTest check keeps it
@@ -85,4 +87,6 @@ class TPlayFlow {
 
     TGameModel Game_;
     TScreen Screen_;
+    // The last move's mark as the human's move began, which an undo of its pair gives back.
+    TMoveRec MarkBeforeHumanMove_ = NoMove;
 };

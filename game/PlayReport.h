@@ -146,6 +146,14 @@ struct TSquareChange {
     bool operator==(const TSquareChange&) const = default;
 };
 
+// The marks over the board. The last move's mark stands on the start and end squares of the
+// move whose display ended last, from that end until the next move's display begins; an undo
+// gives back the mark that stood before the pair it takes back, and a load marks the file's
+// last computer move. The pick's mark stands on the picked piece while it waits for its
+// destination.
+inline constexpr TMoveRec NoMove{};  // no last move marked
+inline constexpr TSquare NoSquare{}; // nothing picked
+
 // Everything one step changed on the screen, and what happened. Squares and events are
 // listed in the order they were shown or happened; a field left empty stays as it was. The
 // record name comes last, once the clocks have stopped: asking it opens modal windows.
@@ -159,6 +167,8 @@ struct TPlayReport {
     std::optional<bool> SaveAvailable;
     std::optional<bool> HintAvailable; // the hint acts: the human's turn
     std::optional<TClockRun> Clock;
+    std::optional<TMoveRec> LastMove; // the last move's mark, or NoMove for none
+    std::optional<TSquare> Picked;    // the pick's mark, or NoSquare for none
     bool AskRecordName = false; // a human win on the normal level without a hint, to be ranked
 
     void Show(int x, int y, TSquarePicture picture) {
@@ -173,7 +183,7 @@ struct TPlayReport {
     bool operator==(const TPlayReport&) const = default;
     bool Empty() const {
         return SquareCount == 0 && EventCount == 0 && !Result && !UndoAvailable && !SaveAvailable &&
-               !HintAvailable && !Clock && !AskRecordName;
+               !HintAvailable && !Clock && !LastMove && !Picked && !AskRecordName;
     }
 };
 
@@ -185,6 +195,8 @@ struct TScreen {
     bool SaveAvailable = false;
     bool HintAvailable = false;
     TClockRun Clock;
+    TMoveRec LastMove = NoMove;
+    TSquare Picked = NoSquare;
 
     TSquarePicture At(int x, int y) const { return Squares[TSquare{x, y}.Index()]; }
     void Take(const TPlayReport& Report) {
@@ -197,6 +209,8 @@ struct TScreen {
         if (Report.SaveAvailable) SaveAvailable = *Report.SaveAvailable;
         if (Report.HintAvailable) HintAvailable = *Report.HintAvailable;
         if (Report.Clock) Clock = *Report.Clock;
+        if (Report.LastMove) LastMove = *Report.LastMove;
+        if (Report.Picked) Picked = *Report.Picked;
     }
     bool operator==(const TScreen&) const = default;
 };

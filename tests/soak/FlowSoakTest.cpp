@@ -9,6 +9,7 @@
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
 #include "support/BoardText.h"
+#include "support/Printers.h"
 #include "support/RuleChecks.h"
 #include "support/SeededHuman.h"
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,7 @@ class TFlowSoak {
     int HomeFirst = 0;   // the side that came home while the other was not, 0 for none yet
     bool Hinted = false; // a hint was given in this game
     bool Over = false;
+    std::vector<TMoveRec> Made; // every move shown to its end and not taken back, in order
 };
 
 void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
@@ -92,6 +95,8 @@ void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THu
     Pieces = CountCells(Game.Board, cHuman);
     ASSERT_EQ(Game.Board, StartBoardOf(arrangement));
     Expected = 0, UndoOffered = false, HomeFirst = 0, Hinted = false, Over = false;
+    Made.clear();
+    Made.reserve(2 * MoveCap + 2);
     ++Tally.Games;
     Step("new game");
     while (!Over && !::testing::Test::HasFatalFailure()) {
@@ -135,8 +140,9 @@ void TFlowSoak::Step(const char* what) {
 }
 
 // What the window shows follows from the game: the pieces where they stand, the picked piece
-// enlarged, a moving piece enlarged on its path square and the squares it left empty; the
-// face only after the end; the one clock that the state needs.
+// enlarged and marked, a moving piece enlarged on its path square and the squares it left
+// empty; the last move made marked while no move is shown; the face only after the end; the
+// one clock that the state needs.
 void TFlowSoak::CheckScreen() {
     const TScreen& s = Flow.Screen();
     const TGameState st = Game.GameState;
@@ -161,6 +167,11 @@ void TFlowSoak::CheckScreen() {
                          : moving             ? TClock::MoveDisplay
                                               : TClock::Stopped;
     ASSERT_EQ(s.Clock.Which, clock);
+    const TMoveRec last = moving || Made.empty() ? NoMove : Made.back();
+    ASSERT_EQ(s.LastMove, last) << "in state " << int(st) << ", " << Made.size() << " moves";
+    const TSquare picked =
+        st == gsHumanTarget ? TSquare{Game.CurrentMove.FromX, Game.CurrentMove.FromY} : NoSquare;
+    ASSERT_EQ(s.Picked, picked);
     ASSERT_EQ(s.Result != TGameResult::None, st == gsGameOver);
     ASSERT_EQ(s.SaveAvailable, st != gsGameOver);
     ASSERT_EQ(s.HintAvailable, st == gsHumanPick || st == gsHumanTarget);
@@ -233,6 +244,9 @@ void TFlowSoak::Undo() {
     ASSERT_TRUE(Game.LastHumanMove.FromX == 0 && Game.LastComputerMove.FromX == 0);
     Expected = UndoCount;
     UndoOffered = false;
+    // The pair is the last two moves made: undo is on only from the human's move to the reply.
+    ASSERT_GE(Made.size(), 2u);
+    Made.resize(Made.size() - 2);
     ++Tally.Undos;
 }
 
@@ -286,6 +300,7 @@ void TFlowSoak::Tick() {
         return;
     }
     // The move is told, then the end of the game, if it ends.
+    Made.push_back(move);
     ASSERT_EQ(r.EventCount, Game.GameState == gsGameOver ? 2 : 1);
     ASSERT_EQ(r.Events[0], TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, move));
     TBoard expected = BeforeMove;
