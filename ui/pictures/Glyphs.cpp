@@ -128,9 +128,9 @@ void UndoArrow(QPainter& p) {
 // round the square it points to.
 void HintArrow(QPainter& p) {
     QRadialGradient ball(QPointF(4.5, 11.5), 3.8, QPointF(3.4, 10.3));
-    ball.setColorAt(0, QColor(190, 255, 170));
-    ball.setColorAt(1, QColor(20, 140, 30));
-    p.setPen(QPen(QColor(10, 80, 15), 0.8));
+    ball.setColorAt(0, QColor(200, 255, 200));
+    ball.setColorAt(1, QColor(50, 190, 50));
+    p.setPen(QPen(QColor(3, 38, 3), 0.8));
     p.setBrush(ball);
     p.drawEllipse(QPointF(4.5, 11.5), 3.6, 3.6);
     p.setBrush(Qt::NoBrush);

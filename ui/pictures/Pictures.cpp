@@ -21,10 +21,13 @@ struct TShades {
     QColor highlight, light, base, dark;
 };
 
-const TShades Olive{QColor(250, 250, 200), QColor(205, 205, 95), QColor(140, 140, 30),
-                    QColor(58, 58, 8)};
-const TShades Green{QColor(220, 255, 220), QColor(95, 215, 95), QColor(30, 150, 30),
-                    QColor(8, 62, 8)};
+// The sides differ in lightness, not in hue alone: a red-green blind eye sees olive and green
+// as one colour. The computer's olive is dark, the human's green light, and both balls have a
+// dark rim, which stands out from both tiles.
+const TShades Olive{QColor(235, 235, 165), QColor(140, 140, 42), QColor(82, 82, 14),
+                    QColor(30, 30, 4)};
+const TShades Green{QColor(235, 255, 235), QColor(150, 242, 150), QColor(70, 210, 70),
+                    QColor(3, 38, 3)};
 
 // A raised square: a soft diagonal sheen, a lit top-left edge and a shaded bottom-right one.
 QImage Tile(QColor base, qreal dpr) {
@@ -45,7 +48,8 @@ QImage Tile(QColor base, qreal dpr) {
     return image;
 }
 
-// A shaded sphere lit from the upper left, centred in a size x size picture on black.
+// A shaded sphere lit from the upper left, centred in a size x size picture on black, its rim
+// in shadow all round.
 QImage Ball(int size, qreal diameter, const TShades& shades, qreal dpr) {
     QImage image = Canvas(size, size, dpr);
     QPainter p(&image);
@@ -55,8 +59,9 @@ QImage Ball(int size, qreal diameter, const TShades& shades, qreal dpr) {
     QRadialGradient light(centre, r, centre + QPointF(-r * 0.38, -r * 0.42));
     light.setColorAt(0.0, shades.highlight);
     light.setColorAt(0.22, shades.light);
-    light.setColorAt(0.7, shades.base);
-    light.setColorAt(1.0, shades.dark);
+    light.setColorAt(0.64, shades.base);
+    light.setColorAt(0.8, shades.dark);
+    light.setColorAt(1.0, shades.dark.darker(160));
     p.setPen(Qt::NoPen);
     p.setBrush(light);
     p.drawEllipse(centre, r, r);

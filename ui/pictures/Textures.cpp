@@ -114,8 +114,9 @@ QImage BoardIcon(TArrangementIcon arrangement, qreal ratio) {
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QColor olive(128, 128, 0), oliveLight(214, 214, 96);
-    const QColor green(0, 150, 0), greenLight(120, 235, 120);
+    // The board's own sides: the computer's olive dark, the human's green light.
+    const QColor olive(82, 82, 14), oliveLight(165, 165, 60);
+    const QColor green(60, 200, 60), greenLight(170, 245, 170);
     constexpr qreal radius = IconCellSize * 0.42;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
