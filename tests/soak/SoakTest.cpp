@@ -10,6 +10,7 @@
 #include "SoakChecks.h"
 #include "game/NewGame.h"
 #include "support/SeededHuman.h"
+#include "ui/board/SquareMarks.h"
 #include "ui/windows/Unit4.h"
 #include "ui/windows/Unit5.h"
 
@@ -247,13 +248,22 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
 }
 
 // The window shows exactly what the play flow's reports add up to: every square's picture,
-// the face, the three menu items and the timers.
+// the marks, the face, the three menu items and the timers.
 TResult TestSoak::PaintsWhatTheFlowReports() {
     const TScreen& s = Form1.Flow.Screen();
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
             SOAK_VERIFY(Form1.PieceImage(x, y)->Picture() ==
                         Form1.Board->Template(s.At(x, y))->Picture());
+    auto marks = [this](const TSquareMark* mark, bool shown, int x, int y) {
+        return mark->isHidden() != shown &&
+               (!shown || mark->geometry() == Form1.PieceImage(x, y)->geometry());
+    };
+    const TBoardView& board = *Form1.Board;
+    const TMoveRec& last = s.LastMove;
+    SOAK_VERIFY(marks(board.LastMoveFromMark, last != NoMove, last.FromX, last.FromY));
+    SOAK_VERIFY(marks(board.LastMoveToMark, last != NoMove, last.ToX, last.ToY));
+    SOAK_VERIFY(marks(board.PickMark, s.Picked != NoSquare, s.Picked.X, s.Picked.Y));
     SOAK_COMPARE(Form1.ResultImage->isVisible(), s.Result != TGameResult::None);
     if (s.Result != TGameResult::None)
         SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Board->Template(s.Result)->Picture());

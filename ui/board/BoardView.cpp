@@ -4,6 +4,7 @@
 #include "ui/board/BoardAccessibility.h"
 #include "ui/board/BoardInterfaces.h"
 #include "ui/board/BoardKeyboard.h"
+#include "ui/board/SquareMarks.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/vcl/Image.h"
 
@@ -18,10 +19,12 @@ TBoardView::TBoardView(QWidget* parent, const TScreen& screen) : QWidget(parent)
     // Children made later lie above earlier ones: the face above every square.
     CreateTemplates();
     CreateSquares();
+    CreateMarks();
     CreateResultImage();
     CreateHintNote();
     for (std::size_t i = 0; i < TSquare::Count; ++i)
         PieceImages[i]->SetPicture(Template(screen.Squares[i])->Picture());
+    ShowMarks(screen);
     if (screen.Result != TGameResult::None) {
         ResultImage->SetPicture(Template(screen.Result)->Picture());
         ResultImage->setVisible(true);
@@ -90,6 +93,30 @@ void TBoardView::CreateSquares() {
         }
 }
 
+// The last move's marks lie above the pick's, where both stand on one square.
+void TBoardView::CreateMarks() {
+    auto make = [this](const char* name, SquareMarks::TMark mark) {
+        auto* widget = new TSquareMark(this, mark);
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setVisible(false);
+        return widget;
+    };
+    PickMark = make("PickMark", SquareMarks::TMark::Picked);
+    LastMoveFromMark = make("LastMoveFromMark", SquareMarks::TMark::LastMove);
+    LastMoveToMark = make("LastMoveToMark", SquareMarks::TMark::LastMove);
+}
+
+void TBoardView::ShowMarks(const TScreen& screen) {
+    auto place = [this](TSquareMark* mark, bool shown, int x, int y) {
+        if (shown) mark->setGeometry(PieceImage(x, y)->geometry());
+        mark->setVisible(shown);
+    };
+    const TMoveRec& last = screen.LastMove;
+    place(LastMoveFromMark, last != NoMove, last.FromX, last.FromY);
+    place(LastMoveToMark, last != NoMove, last.ToX, last.ToY);
+    place(PickMark, screen.Picked != NoSquare, screen.Picked.X, screen.Picked.Y);
+}
+
 void TBoardView::CreateResultImage() {
     ResultImage = new TImage(this);
     ResultImage->setObjectName(QStringLiteral("ResultImage"));
@@ -121,6 +148,7 @@ void TBoardView::Show(const TPlayReport& report, const TScreen& screen) {
         const TSquareChange& c = report.Squares[static_cast<std::size_t>(i)];
         PieceImage(c.X, c.Y)->SetPicture(Template(c.Picture)->Picture());
     }
+    ShowMarks(screen);
     if (report.Result) {
         if (*report.Result != TGameResult::None)
             ResultImage->SetPicture(Template(*report.Result)->Picture());

@@ -15,6 +15,7 @@ class QString;
 class TBoardAccessibility;
 class TBoardKeyboard;
 class TImage;
+class TSquareMark;
 
 class TBoardView : public QWidget {
     Q_OBJECT
@@ -30,6 +31,11 @@ class TBoardView : public QWidget {
     TSquareImages BackImages{};
     TSquareImages PieceImages{};
     TImage* ResultImage = nullptr;
+    // The marks over the squares, below the face and the keyboard's frame: the last move's
+    // start and end, and the picked piece, where the flow's screen puts them.
+    TSquareMark* PickMark = nullptr;
+    TSquareMark* LastMoveFromMark = nullptr;
+    TSquareMark* LastMoveToMark = nullptr;
     // The note that a hint keeps the game out of the best games: shown with the first hint of
     // a game on the normal level, over the half of the board without the suggested square,
     // until the next step.
@@ -76,6 +82,8 @@ class TBoardView : public QWidget {
   private:
     void CreateTemplates();
     void CreateSquares();
+    void CreateMarks();
+    void ShowMarks(const TScreen& screen);
     void CreateResultImage();
     void CreateHintNote();
     void ShowHintNote(bool shown, int targetY);

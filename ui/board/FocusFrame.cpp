@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board/FocusFrame.h"
 
-#include <QPaintDevice>
-#include <QPainter>
+#include "ui/board/DevicePixels.h"
 
-#include <cmath>
+#include <QPainter>
 
 namespace FocusFrame {
 
 void Paint(QPainter& painter, const QRect& square) {
     painter.save();
-    // Work in device pixels: the square's edges rounded to whole pixels, and lines of a
-    // whole number of pixels each.
-    const QTransform toDevice = painter.deviceTransform();
-    const QRect r = toDevice.mapRect(QRectF(square)).toRect();
-    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const qreal scale = std::sqrt(std::abs(toDevice.determinant()));
-    const int line = std::max(1, static_cast<int>(std::lround(scale)));
+    const TDeviceSquare device = InDevicePixels(painter, square);
+    const QRect& r = device.Rect;
+    const int line = device.Line;
     const QColor rings[] = {Dark, Light, Dark};
     for (int i = 0; i < 3; ++i) {
         const QRect outer = r.adjusted(i * line, i * line, -i * line, -i * line);
