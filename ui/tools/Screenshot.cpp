@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     TFirstOfTies draws;
     form.SetRandomDraw(draws);
     form.show();
-    // One move of each side into a game, then a human piece picked.
+    // One move of each side into a game, then a human piece picked: the computer's move and the
+    // pick are marked.
     auto click = [&](int x, int y) { form.clickris(form.PieceImage(x, y)); };
     click(7, 7);
     click(7, 5);
