@@ -34,6 +34,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(Timer2, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer2Timer(); }); });
 
     CreateMenu();
+    GiveKeysBackAfterMenus(menuBar());
     FormCreate();
 
     // The window is exactly the menu bar over the board and cannot be resized.
