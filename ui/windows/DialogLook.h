@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The common make of the small fixed windows: frame, fonts, centring and the flat OK button.
+// The common make of the small fixed windows: frame, fonts and the flat OK button; each opens
+// in the middle of its screen, not over its parent (CentreOnScreen).
 // Header only, so that any window can use it without a build change.
+
+#include "ui/vcl/Forms.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -10,7 +13,6 @@
 #include <QList>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QString>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -34,15 +36,6 @@ inline void FixDialogFrame(QDialog* dialog, const QString& caption, int clientWi
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(clientWidth, clientHeight);
     dialog->setFont(DialogFont(11, false));
-}
-
-// Call as the window is shown: it opens in the middle of its screen, not over its parent.
-inline void CentreOnScreen(QWidget* window) {
-    if (const QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
 }
 
 // The OK of the information windows: a flat button that shows its edge only under the pointer,
