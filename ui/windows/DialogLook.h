@@ -6,6 +6,7 @@
 
 #include "ui/vcl/Forms.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
@@ -38,6 +39,10 @@ inline void FixDialogFrame(QDialog* dialog, const QString& caption, int clientWi
     dialog->setFont(DialogFont(11, false));
 }
 
+// The navy of the OK's caption, which also marks the keyboard stop that has the focus: it
+// stands out from the windows' light backgrounds at better than 10 : 1.
+inline const QColor Navy{0, 0, 128};
+
 // The OK of the information windows: a flat button that shows its edge only under the pointer,
 // captioned in bold navy, drawn as a flat tool button is. It is the window's default push
 // button, so Enter anywhere in the window presses it and a screen reader hears that it is the
@@ -51,7 +56,7 @@ class TFlatButton : public QPushButton {
         setAttribute(Qt::WA_Hover);
         setFont(DialogFont(13, true));
         QPalette navy = palette();
-        navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+        navy.setColor(QPalette::ButtonText, Navy);
         setPalette(navy);
         setGeometry(geometry);
     }
