@@ -26,16 +26,17 @@ QMargins GuessedFrame(const QWidget* window) {
     return {edge, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + edge, edge, edge};
 }
 
+// Centred where it fits, else from the start.
 int Place(int start, int length, int size) {
     return size <= length ? start + (length - size) / 2 : start;
 }
-
-} // namespace
 
 QPoint CentredFramePosition(const QRect& area, const QSize& frame) {
     return {Place(area.x(), area.width(), frame.width()),
             Place(area.y(), area.height(), frame.height())};
 }
+
+} // namespace
 
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();

@@ -4,10 +4,6 @@
 
 #include <QDialog>
 
-class QPoint;
-class QRect;
-class QSize;
-
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
@@ -20,13 +16,10 @@ inline int ShowModal(QDialog& dialog) {
     return result;
 }
 
-// Where a frame of the given size stands in the middle of area: centred in each direction in
-// which it fits, and where it is wider or taller than area, with its left or top edge on
-// area's, so that its title bar and its menu stay within reach.
-QPoint CentredFramePosition(const QRect& area, const QSize& frame);
-
 // Position poScreenCenter, called as the window is shown: its frame in the middle of the
-// available area of its screen, by CentredFramePosition. Until the window manager has framed
-// the window, its frame is taken to be as wide as the program's other windows' frames, or a
-// title bar and thin edges when none is on screen.
+// available area of its screen, in each direction in which it fits; where it is wider or
+// taller than that area, its left or top edge on the area's, so that its title bar and its
+// menu stay within reach. Until the window manager has framed the window, its frame is taken
+// to be as wide as the program's other windows' frames, or a title bar and thin edges when
+// none is on screen.
 void CentreOnScreen(QWidget* window);

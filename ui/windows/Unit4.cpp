@@ -106,9 +106,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 // The keyboard reaches the entries in the order they are read, the left table first. A label
 // that takes the focus draws its text differently, so each entry's stop is an empty label of
 // its own over the name and the moves: it draws only its frame while it has the focus, and
-// lets the mouse through. A reader reads the entry
-// that has the focus as the window opens, and each as the keyboard reaches it; the labels
-// under them are for the eye.
+// lets the mouse through. A reader reads the entry that has the focus as the window opens,
+// and each as the keyboard reaches it; the labels under them are for the eye.
 void TForm4::FormCreate() {
     TriangleNameLabels = {Label3, Label4, Label5};
     SquareNameLabels = {Label6, Label7, Label8};
