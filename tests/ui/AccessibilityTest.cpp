@@ -753,9 +753,12 @@ class TestAccessibility : public QObject {
                               "Треугольник, 1 - No name - - - -"}));
         const QLabel* names[] = {form4.Label3, form4.Label4, form4.Label5,
                                  form4.Label6, form4.Label7, form4.Label8};
+        const QLabel* moves[] = {form4.Label9,  form4.Label10, form4.Label11,
+                                 form4.Label12, form4.Label13, form4.Label14};
         for (std::size_t i = 0; i < 6; ++i) {
             QCOMPARE(stops[qsizetype(i)], form4.Entries[i]);
-            QCOMPARE(form4.Entries[i]->geometry(), names[i]->geometry());
+            QVERIFY(form4.Entries[i]->geometry().contains(names[i]->geometry()));
+            QVERIFY(form4.Entries[i]->geometry().contains(moves[i]->geometry()));
             QVERIFY(form4.Entries[i]->text().isEmpty()); // draws nothing of its own
             QVERIFY(form4.Entries[i]->testAttribute(Qt::WA_TransparentForMouseEvents));
         }

@@ -9,11 +9,14 @@
 #include "support/FolderTest.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Forms.h"
+#include "ui/windows/DialogLook.h"
 
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
 
 #include <sys/stat.h>
 
@@ -93,6 +96,57 @@ class TestHighScores : public TFolderTest {
         QCOMPARE(f.SquareMovesLabels, (std::array<QLabel*, 3>{f.Label12, f.Label13, f.Label14}));
         QCOMPARE(f.SpeedButton1->text(), QStringLiteral("OK"));
         QCOMPARE(f.SpeedButton1->geometry(), QRect(224, 208, 49, 25));
+    }
+
+    // The entry that has the focus is framed in navy, at 3 : 1 at least against what lies
+    // round it; the other entries and their labels look as they do without the focus.
+    void theFocusedEntryIsFramed() {
+        TForm4 best;
+        best.SetBestFilePath(BestFile());
+        QList<QImage> looks; // with the focus on each entry in turn, then on the OK
+        QList<QWidget*> focused;
+        ExecWith(best, [&] {
+            for (int i = 0; i <= 6; ++i) {
+                focused << QApplication::focusWidget();
+                looks << best.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                PressKey(Qt::Key_Tab);
+            }
+        });
+        QCOMPARE(focused.size(), 7);
+        QCOMPARE(focused[6], static_cast<QWidget*>(best.SpeedButton1));
+        QCOMPARE(looks[6].devicePixelRatio(), 1.0);
+        const QImage& none = looks[6];
+        const QRect ok = best.SpeedButton1->geometry();
+        auto luminance = [](QRgb c) {
+            auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) +
+                   0.0722 * channel(qBlue(c));
+        };
+        for (std::size_t i = 0; i < 6; ++i) {
+            QCOMPARE(focused[qsizetype(i)], static_cast<QWidget*>(best.Entries[i]));
+            const QImage& look = looks[qsizetype(i)];
+            QRect changed;
+            for (int y = 0; y < look.height(); ++y)
+                for (int x = 0; x < look.width(); ++x)
+                    if (!ok.contains(x, y) && look.pixel(x, y) != none.pixel(x, y))
+                        changed |= QRect(x, y, 1, 1);
+            const QRect entry = best.Entries[i]->geometry();
+            QCOMPARE(changed, entry);
+            const QPoint centre = entry.center();
+            const QPoint edges[][2] = {
+                {{entry.left(), centre.y()}, {entry.left() - 1, centre.y()}},
+                {{entry.right(), centre.y()}, {entry.right() + 1, centre.y()}},
+                {{centre.x(), entry.top()}, {centre.x(), entry.top() - 1}},
+                {{centre.x(), entry.bottom()}, {centre.x(), entry.bottom() + 1}}};
+            for (const auto& [mark, beside] : edges) {
+                QCOMPARE(QColor(look.pixel(mark)), Navy);
+                const double lighter = luminance(none.pixel(beside));
+                QVERIFY((lighter + 0.05) / (luminance(Navy.rgb()) + 0.05) >= 3);
+            }
+        }
     }
 
     void recordDialogLayoutAndKeys() {

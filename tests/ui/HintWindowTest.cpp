@@ -10,6 +10,10 @@
 #include <QAction>
 #include <QLabel>
 
+#include <array>
+#include <string>
+#include <tuple>
+
 namespace {
 
 // The only move of the human: h1-h2. The human's piece on a8 is walled in.
@@ -166,6 +170,68 @@ class TestHintWindow : public QObject {
         Press(form, Qt::Key_H);
         QCOMPARE(FramedSquare(form), QPoint(8, 7));
         QVERIFY2(note->isHidden(), "the easy level");
+    }
+
+    // For a target on each row: where some rows hold no piece, the note lies over them and
+    // hides none; where every row holds one, or every row but the target's, it lies over the
+    // half without the target and hides one piece, the fewest it can. Never over the target.
+    void theNoteHidesNoPieceWhereItCan_data() {
+        QTest::addColumn<int>("row"); // the target's, from the top
+        QTest::addColumn<bool>("everyRow");
+        QTest::addColumn<bool>("butTargets");
+        const std::tuple<bool, bool, const char*> boards[] = {
+            {false, false, "pieces on both back rows"},
+            {true, false, "a piece on every row"},
+            {true, true, "a piece on every row but the target's"}};
+        for (auto [everyRow, butTargets, name] : boards)
+            for (int row = 1; row <= 8; ++row)
+                QTest::addRow("target on row %d, %s", row, name) << row << everyRow << butTargets;
+    }
+
+    void theNoteHidesNoPieceWhereItCan() {
+        QFETCH(int, row);
+        QFETCH(bool, everyRow);
+        QFETCH(bool, butTargets);
+        // The human's one piece steps along column h to (8, row), its only move: the computer's
+        // pieces stand beside it and behind it two deep, or the board's edge does.
+        const int from = row < 8 ? row + 1 : row - 1, behind = from - row;
+        std::array<std::string, 8> lines;
+        lines.fill("........");
+        auto put = [&lines](int x, int y, char piece) {
+            if (y >= 1 && y <= 8) lines[std::size_t(y - 1)][std::size_t(x - 1)] = piece;
+        };
+        put(8, from, '2');
+        for (int x : {6, 7}) put(x, from, '1');
+        for (int y : {from + behind, from + 2 * behind}) put(8, y, '1');
+        for (int y = 1; y <= 8; ++y)
+            if (everyRow ? !(butTargets && y == row) : y == 1 || y == 8) put(1, y, '1');
+        TRows rows;
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = lines[i];
+
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        SetPosition(form, rows);
+        Press(form, Qt::Key_H);
+        QCOMPARE(FramedSquare(form), QPoint(8, row));
+        QLabel* note = form.Board->HintNote;
+        QVERIFY(note->isVisible());
+        const QRect at = note->geometry();
+        QVERIFY(form.Board->rect().contains(at));
+        QVERIFY2(!at.intersects(form.PieceImage(8, row)->geometry()), "over the target");
+        int hidden = 0;
+        const std::string pictures = PictureRows(form);
+        for (int y = 1; y <= 8; ++y)
+            for (int x = 1; x <= 8; ++x)
+                if (pictures[std::size_t((y - 1) * 9 + x - 1)] != '.' &&
+                    at.intersects(form.PieceImage(x, y)->geometry()))
+                    ++hidden;
+        if (everyRow) {
+            const QRect half(0, row > 4 ? 0 : 4 * 54, 8 * 54, 4 * 54);
+            QVERIFY2(half.contains(at), "over the half without the target");
+            QCOMPARE(hidden, 1);
+        } else {
+            QCOMPARE(hidden, 0);
+        }
     }
 
     // Where the target lies in the upper half, the note goes to the bottom.

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QWindow>
 
 #include <cmath>
 #include <map>
@@ -410,8 +412,8 @@ class TestKeyboardPlay : public QObject {
     }
 
     // Alt, pressed and released alone, puts the keyboard on the menu bar: the arrows go
-    // over the menus, Down opens one, Escape closes it and a second Escape hands the board
-    // its focus back; Enter on an item runs it. The board takes no key meanwhile.
+    // over the menus, Down opens one, Enter on an item runs it, and Escape hands the board its
+    // keys back, from the open menu as from the bar. The board takes no key meanwhile.
     void altReachesTheMenus() {
         TTestForm1 form;
         QVERIFY(ShowActive(form));
@@ -433,6 +435,12 @@ class TestKeyboardPlay : public QObject {
         QCOMPARE(form.N1->activeAction(), form.N4);
         QTest::keyClick(form.N1, Qt::Key_Escape);
         QTRY_VERIFY(!form.N1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Board(form));
+        QCOMPARE(bar->activeAction(), nullptr);
+        // The window system hands the window its activation back from the menu's.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+        Press(form, Qt::Key_Alt);
+        Press(form, Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), bar);
         Press(form, Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), Board(form));
@@ -459,6 +467,97 @@ class TestKeyboardPlay : public QObject {
         QCOMPARE(form.Game.GameState, gsHumanTarget);
         Press(form, Qt::Key_F2);
         QCOMPARE(form.Game.GameState, gsHumanPick);
+    }
+
+    // A menu opened by the mouse, by Alt and an arrow or by Alt and the caption's letter, and
+    // closed by Escape or by a click outside it, leaves the keys with the board: an arrow
+    // moves the frame, Space acts on the square, Delete and H reach the board and the hint.
+    void theBoardHasTheKeysAfterAMenu_data() {
+        QTest::addColumn<QString>("open"); // "mouse", "Alt", "letter"
+        QTest::addColumn<bool>("help");    // the "?" menu, else "Игра"
+        QTest::addColumn<bool>("escape");  // else a click outside
+        for (const char* open : {"mouse", "Alt", "letter"})
+            for (bool help : {false, true})
+                for (bool escape : {true, false})
+                    QTest::addRow("%s opens %s, %s", open, help ? "?" : "Игра",
+                                  escape ? "Escape" : "a click outside")
+                        << QString::fromLatin1(open) << help << escape;
+    }
+
+    void theBoardHasTheKeysAfterAMenu() {
+        QFETCH(QString, open);
+        QFETCH(bool, help);
+        QFETCH(bool, escape);
+        TTestForm1 form;
+        // The menus' letters are underlined with Alt: "&Игра", "&?".
+        if (open == u"letter") {
+            form.N1->setTitle(QStringLiteral("&Игра"));
+            form.N2->setTitle(QStringLiteral("&?"));
+        }
+        QVERIFY(ShowActive(form));
+        QMenuBar* bar = form.menuBar();
+        QMenu* menu = help ? form.N2 : form.N1;
+        QWindow* window = form.windowHandle();
+        if (open == u"mouse") {
+            const QRect entry = bar->actionGeometry(menu->menuAction());
+            QTest::mouseClick(window, Qt::LeftButton, {}, bar->mapTo(&form, entry.center()));
+        } else if (open == u"Alt") {
+            Press(form, Qt::Key_Alt);
+            if (help) Press(form, Qt::Key_Right);
+            Press(form, Qt::Key_Down);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, window, help ? Qt::Key_Question : Qt::Key(0x0418),
+                                help ? QStringLiteral("?") : QStringLiteral("И"), Qt::AltModifier);
+        }
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        if (escape)
+            Press(form, Qt::Key_Escape);
+        else // on an empty square, which a click leaves as it is
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              form.PieceImage(4, 4)->mapTo(&form, QPoint(27, 27)));
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Board(form));
+        QCOMPARE(bar->activeAction(), nullptr);
+
+        Press(form, Qt::Key_Left); // shows the frame, on h1
+        Press(form, Qt::Key_Left);
+        QCOMPARE(FramedSquare(form), QPoint(7, 8));
+        Press(form, Qt::Key_Space);
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        QCOMPARE(form.Game.CurrentMove.FromX, 7);
+        QCOMPARE(form.Game.CurrentMove.FromY, 8);
+        QSignalSpy undo(form.Board, &TBoardView::UndoAsked);
+        Press(form, Qt::Key_Delete); // nothing to take back: the board asks, the flow refuses
+        QCOMPARE(undo.count(), 1);
+        QSignalSpy hint(form.N17, &QAction::triggered);
+        Press(form, Qt::Key_H);
+        QCOMPARE(hint.count(), 1);
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        QVERIFY(form.Board->Keyboard()->FrameShown());
+    }
+
+    // While the bar holds the keys, the entry they stand on is drawn as when its menu is open,
+    // and nothing else changes; with the keys back on the board the bar is as it was.
+    void theBarShowsWhereTheKeysStand() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QMenuBar* bar = form.menuBar();
+        auto grab = [bar] { return bar->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        auto entry = [bar](QMenu* menu) {
+            const QRect r = bar->actionGeometry(menu->menuAction());
+            return QRect(r.topLeft() * bar->devicePixelRatio(), r.size() * bar->devicePixelRatio());
+        };
+        const QImage plain = grab();
+        Press(form, Qt::Key_Alt);
+        const QRect first = Difference(plain, grab());
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(first.united(entry(form.N1)), entry(form.N1));
+        Press(form, Qt::Key_Right);
+        const QRect second = Difference(plain, grab());
+        QVERIFY(!second.isEmpty());
+        QCOMPARE(second.united(entry(form.N2)), entry(form.N2));
+        Press(form, Qt::Key_Escape);
+        QCOMPARE(grab(), plain);
     }
 
     // With a screen reader, Qt's bridge holds each key back until the reader has seen it and

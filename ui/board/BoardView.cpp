@@ -11,7 +11,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <tuple>
 
 TBoardView::TBoardView(QWidget* parent, const TScreen& screen) : QWidget(parent), screen_(screen) {
     setObjectName(QStringLiteral("Board"));
@@ -162,13 +165,39 @@ void TBoardView::Show(const TPlayReport& report, const TScreen& screen) {
     if (hint) keyboard_->FrameAt(hint->Move.ToX, hint->Move.ToY);
 }
 
+namespace {
+
+// The first of the rows the hint's note lies over, as many as it needs, never the target's:
+// rows without a piece, those farthest from the target; where there are none, the rows of the
+// half without the target that hold the fewest pieces. The note spans the board's width.
+int HintNoteRow(const TScreen& screen, int targetY, int rows) {
+    assert(rows >= 1 && rows <= 4);
+    int best = 0;
+    std::tuple<bool, int, int> bestKey;
+    for (int first = 1, last = rows; last <= 8; ++first, ++last) {
+        if (targetY >= first && targetY <= last) continue;
+        int pieces = 0;
+        for (int y = first; y <= last; ++y)
+            for (int x = 1; x <= 8; ++x) pieces += screen.At(x, y) != TSquarePicture::Empty;
+        const bool otherHalf = targetY > 4 ? last <= 4 : first > 4;
+        if (pieces > 0 && !otherHalf) continue;
+        const std::tuple key{pieces > 0, pieces, -std::abs(first + last - 2 * targetY)};
+        if (best == 0 || key < bestKey) best = first, bestKey = key;
+    }
+    assert(best != 0);
+    return best;
+}
+
+} // namespace
+
 // A reader does not notice a label that appears: the note is spoken as it shows.
 void TBoardView::ShowHintNote(bool shown, int targetY) {
     if (shown) {
         accessibility_->Announce(HintNote->text());
         HintNote->adjustSize();
-        const int top = targetY > 4 ? 8 : height() - 8 - HintNote->height();
-        HintNote->move(8, top);
+        const int rows = std::clamp((HintNote->height() + SquareSize - 1) / SquareSize, 1, 4);
+        const int first = HintNoteRow(screen_, targetY, rows);
+        HintNote->move(8, (first - 1) * SquareSize + (rows * SquareSize - HintNote->height()) / 2);
         HintNote->raise();
     }
     HintNote->setVisible(shown);

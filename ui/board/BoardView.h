@@ -37,8 +37,9 @@ class TBoardView : public QWidget {
     TSquareMark* LastMoveFromMark = nullptr;
     TSquareMark* LastMoveToMark = nullptr;
     // The note that a hint keeps the game out of the best games: shown with the first hint of
-    // a game on the normal level, over the half of the board without the suggested square,
-    // until the next step.
+    // a game on the normal level until the next step, never over the suggested square: over
+    // rows without a piece, or where every row holds one, over the half of the board without
+    // that square.
     QLabel* HintNote = nullptr;
 
     // Hidden stores of the pictures that the board's images copy.

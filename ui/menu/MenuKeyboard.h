@@ -10,3 +10,9 @@ class QMenuBar;
 // again; the bar has acted on Alt as it came and would take the copy for a second press, and
 // leave. The posted copies of Alt for the bar's window are dropped.
 void KeepAltForMenuBar(QMenuBar* bar);
+
+// The keys go back where they were once a menu of the bar closes, by Escape as by a click
+// outside it, however it was opened: Qt closes it on Escape but leaves the keys on the bar,
+// where Space opens a menu again. And while the bar holds the keys, after Alt, the entry they
+// stand on is drawn as when its menu is open; Qt's style draws nothing then.
+void GiveKeysBackAfterMenus(QMenuBar* bar);

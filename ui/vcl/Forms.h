@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Modal results of the dialogs.
+// Modal results of the dialogs, and where a window opens.
 
 #include <QDialog>
 
@@ -15,3 +15,11 @@ inline int ShowModal(QDialog& dialog) {
     if (result == QDialog::Rejected) return mrCancel;
     return result;
 }
+
+// Position poScreenCenter, called as the window is shown: its frame in the middle of the
+// available area of its screen, in each direction in which it fits; where it is wider or
+// taller than that area, its left or top edge on the area's, so that its title bar and its
+// menu stay within reach. Until the window manager has framed the window, its frame is taken
+// to be as wide as the program's other windows' frames, or a title bar and thin edges when
+// none is on screen.
+void CentreOnScreen(QWidget* window);

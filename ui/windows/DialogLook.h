@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The common make of the small fixed windows: frame, fonts, centring and the flat OK button.
+// The common make of the small fixed windows: frame, fonts and the flat OK button; each opens
+// in the middle of its screen, not over its parent (CentreOnScreen).
 // Header only, so that any window can use it without a build change.
 
+#include "ui/vcl/Forms.h"
+
+#include <QColor>
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
@@ -10,7 +14,6 @@
 #include <QList>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QString>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -36,14 +39,9 @@ inline void FixDialogFrame(QDialog* dialog, const QString& caption, int clientWi
     dialog->setFont(DialogFont(11, false));
 }
 
-// Call as the window is shown: it opens in the middle of its screen, not over its parent.
-inline void CentreOnScreen(QWidget* window) {
-    if (const QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
+// The navy of the OK's caption, which also marks the keyboard stop that has the focus: it
+// stands out from the windows' light backgrounds at better than 10 : 1.
+inline const QColor Navy{0, 0, 128};
 
 // The OK of the information windows: a flat button that shows its edge only under the pointer,
 // captioned in bold navy, drawn as a flat tool button is. It is the window's default push
@@ -58,7 +56,7 @@ class TFlatButton : public QPushButton {
         setAttribute(Qt::WA_Hover);
         setFont(DialogFont(13, true));
         QPalette navy = palette();
-        navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+        navy.setColor(QPalette::ButtonText, Navy);
         setPalette(navy);
         setGeometry(geometry);
     }

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/DialogReading.h"
 
+#include "ui/windows/DialogLook.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QPainter>
+#include <QPen>
 #include <QStringList>
 
 namespace {
@@ -70,6 +74,15 @@ TEyeOnlyLabel::TEyeOnlyLabel(const QString& text, QWidget* parent) : QLabel(pare
 TFocusStopLabel::TFocusStopLabel(QWidget* parent) : QLabel(parent) {
     Install();
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFocusStopLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    const qreal line = 2;
+    painter.setPen(QPen(Navy, line));
+    painter.drawRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2));
 }
 
 // Joined by line breaks, so that a reader pauses between them as the eye does.

@@ -22,11 +22,15 @@ class TEyeOnlyLabel : public QLabel {
 };
 
 // A label that is a keyboard stop: read as it takes the focus, not with the window; it reads
-// for the eye-only labels that name it as theirs.
+// for the eye-only labels that name it as theirs. It draws nothing but a navy frame round
+// itself while it has the focus, so that the eye finds the stop too.
 class TFocusStopLabel : public QLabel {
     Q_OBJECT
   public:
     explicit TFocusStopLabel(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The window reads as its name and then these lines as they stand now, shorter ones too.

@@ -6,6 +6,7 @@
 #include "ui/menu/MenuKeyboard.h"
 #include "ui/pictures/Glyphs.h"
 #include "ui/vcl/Application.h"
+#include "ui/vcl/Forms.h"
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
 
@@ -14,7 +15,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <cassert>
 #include <optional>
@@ -34,13 +34,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(Timer2, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer2Timer(); }); });
 
     CreateMenu();
+    GiveKeysBackAfterMenus(menuBar());
     FormCreate();
 
     // The window is exactly the menu bar over the board and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+// Placed before the window system has the window, so that the window manager puts the
+// frame's corner where it is asked to, however tall it draws the title bar.
+void TForm1::setVisible(bool visible) {
+    if (visible && !Placed_) {
+        CentreOnScreen(this);
+        Placed_ = true;
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TForm1::CreateMenu() {

@@ -40,6 +40,11 @@ class TForm1 : public QMainWindow {
   public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // The first showing opens the window in the middle of its screen, its title bar and menu
+    // on the screen also where the whole window does not fit; later ones leave it where the
+    // player put it.
+    void setVisible(bool visible) override;
+
     TPlayFlow Flow;
     // The game in progress, read only: every change of it goes through the flow.
     const TGameModel& Game = Flow.Game();
@@ -148,4 +153,5 @@ class TForm1 : public QMainWindow {
     TClockRandom ClockRandom;
     TComputerPlayer Computer{ClockRandom};
     QString BestFilePath_;
+    bool Placed_ = false;
 };

@@ -105,9 +105,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 
 // The keyboard reaches the entries in the order they are read, the left table first. A label
 // that takes the focus draws its text differently, so each entry's stop is an empty label of
-// its own over the name: it draws nothing and lets the mouse through. A reader reads the entry
-// that has the focus as the window opens, and each as the keyboard reaches it; the labels
-// under them are for the eye.
+// its own over the name and the moves: it draws only its frame while it has the focus, and
+// lets the mouse through. A reader reads the entry that has the focus as the window opens,
+// and each as the keyboard reaches it; the labels under them are for the eye.
 void TForm4::FormCreate() {
     TriangleNameLabels = {Label3, Label4, Label5};
     SquareNameLabels = {Label6, Label7, Label8};
@@ -148,13 +148,15 @@ void TForm4::FormActivate() {
     fill(TriangleMovesLabels, texts.TriangleMoves, false);
     fill(SquareNameLabels, texts.SquareNames, true);
     fill(SquareMovesLabels, texts.SquareMoves, false);
-    // Each stop covers its name and reads the whole entry.
+    // Each stop covers its name and moves with a margin for its frame, and reads the whole
+    // entry.
     auto entries = [this](std::size_t first, const QString& arrangement,
                           const std::array<QLabel*, 3>& names,
                           const std::array<QLabel*, 3>& moves) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             QLabel* entry = Entries[first + i];
-            entry->setGeometry(names[i]->geometry());
+            entry->setGeometry(
+                names[i]->geometry().united(moves[i]->geometry()).adjusted(-4, -5, 4, 5));
             entry->setAccessibleName(
                 QStringLiteral("%1, %2 - %3").arg(arrangement, names[i]->text(), moves[i]->text()));
         }

@@ -60,16 +60,18 @@ void AddWindowRows(const char* suffix, const std::function<void(QTestData&)>& mo
     }
 }
 
-// The window as it looks with one button or the other at the OK's place, in each state a
-// user sees it in: at rest, under the pointer, held down.
+// The OK's place in the window with one button or the other there, in each state a user sees
+// it in: at rest, under the pointer, held down. A press takes the focus from the entry that had
+// it in the best games, whose frame goes then, so only the button's place is compared.
 QList<QImage> Looks(QDialog& dialog, QAbstractButton* button) {
     QList<QImage> looks;
+    const QRect place = button->geometry();
     QTest::mouseMove(dialog.window(), QPoint(1, 1));
-    looks << dialog.grab().toImage();
+    looks << dialog.grab(place).toImage();
     QTest::mouseMove(button);
-    looks << dialog.grab().toImage();
+    looks << dialog.grab(place).toImage();
     QTest::mousePress(button, Qt::LeftButton);
-    looks << dialog.grab().toImage();
+    looks << dialog.grab(place).toImage();
     // Released away from the button, so that it is not pressed.
     QTest::mouseMove(dialog.window(), QPoint(1, 1));
     QTest::mouseRelease(dialog.window(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
