@@ -437,7 +437,7 @@ class TestBestFileFaults : public TFolderTest {
         QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
         QVERIFY(script.Done() && script.Unexpected.isEmpty());
         QCOMPARE(script.Boxes.at(0).Text, QStringLiteral("Не удалось открыть файл ") + Folder() +
-                                              QStringLiteral("/a\u240Ab<U+202E>c/best.ok\n"
+                                              QStringLiteral("/a\\nb\\u202Ec/best.ok\n"
                                                              "это не обычный файл"));
     }
 

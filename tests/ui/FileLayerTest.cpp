@@ -140,14 +140,22 @@ void Run(const TScenario& s, const QString& path) {
 // What a failing step says, in the system's words.
 int FailureOf(TFileStep step) {
     switch (step) {
-    case TFileStep::Lock: return ENOLCK;
-    case TFileStep::Open: return EROFS;
-    case TFileStep::Read: return EIO;
-    case TFileStep::Write: return ENOSPC;
-    case TFileStep::Sync: return EIO;
-    case TFileStep::Truncate: return EFBIG;
-    case TFileStep::Rename: return EACCES;
-    case TFileStep::SyncFolder: return EIO;
+    case TFileStep::Lock:
+        return ENOLCK;
+    case TFileStep::Open:
+        return EROFS;
+    case TFileStep::Read:
+        return EIO;
+    case TFileStep::Write:
+        return ENOSPC;
+    case TFileStep::Sync:
+        return EIO;
+    case TFileStep::Truncate:
+        return EFBIG;
+    case TFileStep::Rename:
+        return EACCES;
+    case TFileStep::SyncFolder:
+        return EIO;
     }
     return EINVAL;
 }
@@ -354,33 +362,40 @@ class TestFileLayer : public TFolderTest {
         Write(Path(QStringLiteral("plain")), "plain");
         QVERIFY(QDir(Folder()).mkdir(QStringLiteral("closed")));
         QCOMPARE(::chmod(QFile::encodeName(Path(QStringLiteral("closed"))).constData(), 0555), 0);
-        if (QFileInfo(Path(QStringLiteral("closed"))).isWritable()) QSKIP("permissions stop nothing here");
+        if (QFileInfo(Path(QStringLiteral("closed"))).isWritable())
+            QSKIP("permissions stop nothing here");
 
-        const auto load = [](const QString& path) { return [path] { ReadExistingFile(path, 848); }; };
+        const auto load = [](const QString& path) {
+            return [path] { ReadExistingFile(path, 848); };
+        };
         const auto save = [](const QString& path) {
             return [path] { SaveFile(path, Span(NewGameBytes())); };
         };
-        const auto getTable = [](const QString& path) { return [path] { TBestFile(path).GetTable(); }; };
+        const auto getTable = [](const QString& path) {
+            return [path] { TBestFile(path).GetTable(); };
+        };
         const struct {
             const char* what;
             std::function<void()> run;
             QString action, name;
             int error;
         } cases[] = {
-            {"loading a loop of links", load(loop), OpenFailed(), QStringLiteral("loop.tvr"), ELOOP},
+            {"loading a loop of links", load(loop), OpenFailed(), QStringLiteral("loop.tvr"),
+             ELOOP},
             {"saving over a loop of links", save(loop), WriteFailed(), QStringLiteral("loop.tvr"),
              ELOOP},
-            {"loading a name too long", load(Path(longName)), OpenFailed(), longName,
-             ENAMETOOLONG},
+            {"loading a name too long", load(Path(longName)), OpenFailed(), longName, ENAMETOOLONG},
             {"saving under a name too long", save(Path(longName)), WriteFailed(), longName,
              ENAMETOOLONG},
             {"loading an unreadable game", load(unreadable), OpenFailed(),
              QStringLiteral("unreadable.tvr"), EACCES},
-            {"saving in a folder the user may not write", save(Path(QStringLiteral("closed/a.tvr"))),
-             WriteFailed(), QStringLiteral("a.tvr"), EACCES},
+            {"saving in a folder the user may not write",
+             save(Path(QStringLiteral("closed/a.tvr"))), WriteFailed(), QStringLiteral("a.tvr"),
+             EACCES},
             {"an unreadable best.ok", getTable(keptBest), OpenFailed(), keptBest, EACCES},
-            {"best.ok in a folder that is not there", getTable(Path(QStringLiteral("missing/best.ok"))),
-             WriteFailed(), Path(QStringLiteral("missing/best.ok")), ENOENT},
+            {"best.ok in a folder that is not there",
+             getTable(Path(QStringLiteral("missing/best.ok"))), WriteFailed(),
+             Path(QStringLiteral("missing/best.ok")), ENOENT},
             {"best.ok below a regular file", getTable(Path(QStringLiteral("plain/best.ok"))),
              OpenFailed(), Path(QStringLiteral("plain/best.ok")), ENOTDIR},
         };
@@ -428,15 +443,17 @@ class TestFileLayer : public TFolderTest {
                 }
                 const TFileStep failed = done.back();
                 seen << failed;
-                QVERIFY2(error.endsWith(u'\n' + qt_error_string(FailureOf(failed))),
-                         qPrintable(QStringLiteral("%1, step %2: %3").arg(s.Name).arg(at).arg(error)));
+                QVERIFY2(
+                    error.endsWith(u'\n' + qt_error_string(FailureOf(failed))),
+                    qPrintable(QStringLiteral("%1, step %2: %3").arg(s.Name).arg(at).arg(error)));
                 const bool replaced =
                     failed == TFileStep::SyncFolder ||
                     (done.size() >= 2 && done[done.size() - 2] == TFileStep::Truncate);
-                QVERIFY2(Whole(s, c, replaced), qPrintable(QStringLiteral("%1, step %2").arg(s.Name).arg(at)));
-                QCOMPARE(EntriesOf(c.Folder),
-                         QFile::exists(c.Path) ? QStringList{QFileInfo(c.Path).fileName()}
-                                               : QStringList());
+                QVERIFY2(Whole(s, c, replaced),
+                         qPrintable(QStringLiteral("%1, step %2").arg(s.Name).arg(at)));
+                QCOMPARE(EntriesOf(c.Folder), QFile::exists(c.Path)
+                                                  ? QStringList{QFileInfo(c.Path).fileName()}
+                                                  : QStringList());
             }
             QVERIFY2(steps >= 5, s.Name);
             QCOMPARE(KillAtEveryStep(index, seen), steps);

@@ -409,11 +409,11 @@ class TestSavedGames : public TFolderTest {
         QVERIFY(script.Done() && script.Unexpected.isEmpty());
         QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Warning);
         QCOMPARE(script.Boxes.at(0).Text,
-                 QStringLiteral("Не удалось открыть файл a\u240Ab<U+202E>.tvr\n"
+                 QStringLiteral("Не удалось открыть файл a\\nb\\u202E.tvr\n"
                                 "Файл короче сохранённой игры (848 байт)."));
         QCOMPARE(script.Boxes.at(1).Icon, QMessageBox::Critical);
         QCOMPARE(script.Boxes.at(1).Text,
-                 QStringLiteral("Не удалось записать файл c\u2409d.tvr\nэто не обычный файл"));
+                 QStringLiteral("Не удалось записать файл c\\td.tvr\nэто не обычный файл"));
     }
 
     // Saving over an old save replaces it whole and keeps its permissions; through a link, the

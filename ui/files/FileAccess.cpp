@@ -63,6 +63,10 @@ bool MovesTheText(char16_t c) {
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+QString Hex(char16_t c, int digits) {
+    return QStringLiteral("%1").arg(unsigned(c), digits, 16, QChar(u'0')).toUpper();
+}
+
 } // namespace
 
 QString VisibleFileName(const QString& name) {
@@ -70,12 +74,16 @@ QString VisibleFileName(const QString& name) {
     shown.reserve(name.size());
     for (const QChar ch : name) {
         const char16_t c = ch.unicode();
-        if (c < 0x20)
-            shown += QChar(char16_t(0x2400 + c)); // the block of control pictures
-        else if (c == 0x7F)
-            shown += QChar(char16_t(0x2421));
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c < 0x20 || c == 0x7F)
+            shown += QStringLiteral("\\x") + Hex(c, 2);
         else if (MovesTheText(c))
-            shown += QStringLiteral("<U+%1>").arg(unsigned(c), 4, 16, QChar(u'0')).toUpper();
+            shown += QStringLiteral("\\u") + Hex(c, 4);
         else
             shown += ch;
     }

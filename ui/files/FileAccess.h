@@ -36,9 +36,10 @@ QString SystemReason(int error);
 
 // "партия.tvr" of "/home/u/игры/партия.tvr".
 QString BareFileName(const QString& path);
-// A file name as a box shows it: control characters as their pictures (a line break as ␊,
-// U+240A), and the characters that would reorder the text or break its line as <U+202E>; so
-// a name can neither break the line it stands on nor disguise itself.
+// A file name as a box shows it, with escapes that any font draws: a line break as \n, a tab
+// as \t, a carriage return as \r, any other control character as \x1B, and a character that
+// would break the line or turn or reorder the text as \u202E; so a name can neither break the
+// line it stands on nor disguise itself.
 QString VisibleFileName(const QString& name);
 
 inline std::span<const uint8_t> BytesOf(const QByteArray& bytes) {

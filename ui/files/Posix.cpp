@@ -33,8 +33,8 @@ void Fill(const struct stat& st, TStatus& status) {
 int StatusOf(const QString& path, bool followLink, TStatus& status) {
     struct stat st {};
     const QByteArray name = QFile::encodeName(path);
-    if (const int e = Errno(followLink ? ::stat(name.constData(), &st)
-                                       : ::lstat(name.constData(), &st)))
+    if (const int e =
+            Errno(followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)))
         return e;
     Fill(st, status);
     return 0;
@@ -63,8 +63,8 @@ TFd::~TFd() {
 }
 
 int OpenExisting(const QString& path, bool forWriting, bool followLink, TFd& fd) {
-    const int flags = (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC |
-                      (followLink ? 0 : O_NOFOLLOW);
+    const int flags =
+        (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
     const int opened = ::open(QFile::encodeName(path).constData(), flags);
     if (opened == -1) return errno;
     fd = TFd(opened);
@@ -93,13 +93,12 @@ int CreateNewFile(const QString& path, TFd& fd) {
 
 int NameUnnamedFile(int fd, const QString& path) {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    return Errno(::linkat(AT_FDCWD, self.constData(), AT_FDCWD,
-                          QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW));
+    return Errno(::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(),
+                          AT_SYMLINK_FOLLOW));
 }
 
 int Rename(const QString& from, const QString& to) {
-    return Errno(
-        ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()));
+    return Errno(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()));
 }
 
 int Sync(int fd) {

@@ -60,10 +60,11 @@ QString CopyTail(QFile& to, QFile& from, int64_t begin, int64_t end) {
         // Read where this copy stands, whatever moved the file's position meanwhile.
         if (!from.seek(at)) return from.errorString();
         qint64 got = 0;
-        if (QString failed = Step(TFileStep::Read, [&] {
-                got = from.read(chunk.data(), std::min(ChunkSize, end - at));
-                return got < 0 ? from.errorString() : QString();
-            });
+        if (QString failed = Step(TFileStep::Read,
+                                  [&] {
+                                      got = from.read(chunk.data(), std::min(ChunkSize, end - at));
+                                      return got < 0 ? from.errorString() : QString();
+                                  });
             !failed.isEmpty())
             return failed;
         if (got == 0) break; // the file has become shorter since
@@ -77,8 +78,7 @@ QString CopyTail(QFile& to, QFile& from, int64_t begin, int64_t end) {
         at += got;
     }
     if (to.size() >= at) return {};
-    return Step(TFileStep::Truncate,
-                [&] { return to.resize(at) ? QString() : to.errorString(); });
+    return Step(TFileStep::Truncate, [&] { return to.resize(at) ? QString() : to.errorString(); });
 }
 
 } // namespace
@@ -147,14 +147,13 @@ void ReplaceWhole(const QString& path, const TNewFile& contents, const QString& 
 void RewriteInPlace(QFile& file, const QString& shownPath, std::span<const uint8_t> head,
                     std::optional<int64_t> length, TNaming naming) {
     QByteArray old;
-    if (const QString failed = Step(TFileStep::Read,
-                                    [&] {
-                                        if (!file.seek(0)) return file.errorString();
-                                        old = file.read(qint64(head.size()));
-                                        return file.error() == QFileDevice::NoError
-                                                   ? QString()
-                                                   : file.errorString();
-                                    });
+    if (const QString failed =
+            Step(TFileStep::Read,
+                 [&] {
+                     if (!file.seek(0)) return file.errorString();
+                     old = file.read(qint64(head.size()));
+                     return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+                 });
         !failed.isEmpty())
         throw TIOError(WriteFailed(), shownPath, failed, naming);
     const int64_t oldSize = file.size();
@@ -172,7 +171,8 @@ void RewriteInPlace(QFile& file, const QString& shownPath, std::span<const uint8
     };
     auto sync = [&] { return ReasonOf(Posix::Sync(file.handle())); };
 
-    check(TFileStep::Write, [&] { return file.seek(0) ? WriteAll(file, head) : file.errorString(); });
+    check(TFileStep::Write,
+          [&] { return file.seek(0) ? WriteAll(file, head) : file.errorString(); });
     check(TFileStep::Sync, sync);
     if (!length) return;
     check(TFileStep::Truncate, [&] {
