@@ -105,6 +105,9 @@ struct TCase {
     QByteArray New;
 };
 
+// The old file's mode, which the new one keeps.
+constexpr QFile::Permissions KeptMode{QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup};
+
 TCase Prepare(const TScenario& s, const QString& folder) {
     TCase c;
     c.Folder = folder + QStringLiteral("/s");
@@ -121,7 +124,10 @@ TCase Prepare(const TScenario& s, const QString& folder) {
         c.Old = s.Exists ? QByteArray(848, '\x11') + tail : QByteArray();
         c.New = NewGameBytes();
     }
-    if (s.Exists) Write(c.Path, c.Old);
+    if (s.Exists) {
+        Write(c.Path, c.Old);
+        QFile::setPermissions(c.Path, KeptMode);
+    }
     if (s.InPlace) ::chmod(QFile::encodeName(c.Folder).constData(), 0555);
     return c;
 }
@@ -165,6 +171,9 @@ int FailureOf(TFileStep step) {
 bool Whole(const TScenario& s, const TCase& c, bool replaced) {
     const QByteArray now = Read(c.Path);
     if (!replaced) return c.Old.isNull() ? !QFile::exists(c.Path) : now == c.Old;
+    const QFile::Permissions mode =
+        QFileInfo(c.Path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    if (s.Exists && mode != KeptMode) return false;
     if (now == c.New) return true;
     return s.InPlace && !s.Record && now == c.New + c.Old.mid(c.New.size());
 }

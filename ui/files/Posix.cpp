@@ -72,6 +72,8 @@ int OpenExisting(const QString& path, bool forWriting, bool followLink, TFd& fd)
 }
 
 int OpenUnnamedFile(const QString& folder, TFd& fd) {
+    // Such a file is named through /proc; without it a named file is made instead.
+    if (::access("/proc/self/fd", X_OK) != 0) return EOPNOTSUPP;
     const int opened =
         ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (opened == -1) return errno;
