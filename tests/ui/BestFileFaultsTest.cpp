@@ -62,6 +62,29 @@ bool OverWithTheWinnersFace(TForm1& form) {
            !form.N12->isEnabled() && !form.Timer1->Enabled() && !form.Timer2->Enabled();
 }
 
+// Where the table cannot be used: F9, and then a win in 30 moves, each give the error box; the
+// best-games window keeps its texts, no record dialog opens, and the game stays over with its
+// face. boxes: the two boxes, in order.
+void BothUsesRefused(TForm1& form, std::vector<TBox>& boxes) {
+    const std::array<QString, 12> before = LabelTexts(*form.Forms.Form4);
+    std::array<QString, 12> shown;
+    TModalScript script;
+    script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
+    QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
+    QVERIFY(script.Done() && script.Unexpected.isEmpty());
+    QCOMPARE(shown, before);
+
+    PlayWinningStepButTheLastTick(form, lvNormal, 29);
+    script.ThenBox();
+    TickFromTheEventLoop(form);
+    QVERIFY(script.Done());
+    QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
+    QCOMPARE(script.Boxes.size(), size_t(2));
+    for (const TBox& box : script.Boxes) QCOMPARE(box.Icon, QMessageBox::Critical);
+    QVERIFY(OverWithTheWinnersFace(form));
+    boxes = script.Boxes;
+}
+
 // Set in a child that plays another copy of the game.
 constexpr const char* OtherCopyPart = "TOVRA_OTHER_COPY";
 
@@ -171,25 +194,13 @@ class TestBestFileFaults : public TFolderTest {
         TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        const std::array<QString, 12> before = LabelTexts(*program.Form1.Forms.Form4);
-        std::array<QString, 12> shown;
-        TModalScript script;
-        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
-        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QCOMPARE(shown, before);
-
-        PlayWinningStepButTheLastTick(form, lvNormal, 29);
-        script.ThenBox();
-        TickFromTheEventLoop(form);
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QCOMPARE(script.Boxes.size(), size_t(2));
-        for (const TBox& box : script.Boxes) {
-            QCOMPARE(box.Icon, QMessageBox::Critical);
+        std::vector<TBox> boxes;
+        BothUsesRefused(form, boxes);
+        if (QTest::currentTestFailed()) return;
+        for (const TBox& box : boxes) {
             QCOMPARE(box.Title, QStringLiteral("Tovra2000"));
             QVERIFY2(box.Text.contains(QStringLiteral("best.ok")), qPrintable(box.Text));
         }
-        QVERIFY(OverWithTheWinnersFace(form));
         QVERIFY(FileBytes(best) == bytes);
         QCOMPARE(Entries(), QStringList{QStringLiteral("best.ok")});
     }
@@ -300,19 +311,9 @@ class TestBestFileFaults : public TFolderTest {
         TForm1& form = program.Form1;
         form.SetBestFilePath(Path(name));
         QVERIFY(ShowActive(form));
-        std::array<QString, 12> shown;
-        TModalScript script;
-        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
-        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-
-        PlayWinningStepButTheLastTick(form, lvNormal, 29);
-        script.ThenBox();
-        TickFromTheEventLoop(form);
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QCOMPARE(script.Boxes.size(), size_t(2));
-        for (const TBox& box : script.Boxes) QCOMPARE(box.Icon, QMessageBox::Critical);
-        QVERIFY(OverWithTheWinnersFace(form));
+        std::vector<TBox> boxes;
+        BothUsesRefused(form, boxes);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(Entries(), QStringList{QStringLiteral("plain")});
         QVERIFY(FileBytes(Path(QStringLiteral("plain"))) == (std::vector<uint8_t>{1, 2, 3}));
     }
@@ -330,26 +331,12 @@ class TestBestFileFaults : public TFolderTest {
         TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        const std::array<QString, 12> before = LabelTexts(*program.Form1.Forms.Form4);
-        std::array<QString, 12> shown;
-        TModalScript script;
-        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
-        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QCOMPARE(shown, before);
-
-        PlayWinningStepButTheLastTick(form, lvNormal, 29);
-        script.ThenBox();
-        TickFromTheEventLoop(form);
-        QVERIFY(script.Done());
-        QVERIFY2(script.Unexpected.isEmpty(), qPrintable(script.Unexpected.join(u',')));
-        QCOMPARE(script.Boxes.size(), size_t(2));
-        for (const TBox& box : script.Boxes) {
-            QCOMPARE(box.Icon, QMessageBox::Critical);
+        std::vector<TBox> boxes;
+        BothUsesRefused(form, boxes);
+        if (QTest::currentTestFailed()) return;
+        for (const TBox& box : boxes)
             QCOMPARE(box.Text, QStringLiteral("Не удалось открыть файл ") + best + u'\n' +
                                    qt_error_string(EACCES));
-        }
-        QVERIFY(OverWithTheWinnersFace(form));
         QVERIFY(FileBytes(best) == bytes);
         QCOMPARE(Entries(), QStringList{QStringLiteral("best.ok")});
     }
@@ -400,22 +387,12 @@ class TestBestFileFaults : public TFolderTest {
         TProgram program(Folder());
         TForm1& form = program.Form1;
         QVERIFY(ShowActive(form));
-        const std::array<QString, 12> before = LabelTexts(*program.Form1.Forms.Form4);
-        std::array<QString, 12> shown;
-        TModalScript script;
-        script.ThenBox().Then(Is<TForm4>(), ReadAndClose(shown));
-        QVERIFY(PressShortcut(form, QKeySequence(Qt::Key_F9)));
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QCOMPARE(shown, before);
-        PlayWinningStepButTheLastTick(form, lvNormal, 29);
-        script.ThenBox();
-        TickFromTheEventLoop(form);
-        QVERIFY(script.Done() && script.Unexpected.isEmpty());
-        QCOMPARE(script.Boxes.size(), size_t(2));
-        for (const TBox& box : script.Boxes)
+        std::vector<TBox> boxes;
+        BothUsesRefused(form, boxes);
+        if (QTest::currentTestFailed()) return;
+        for (const TBox& box : boxes)
             QCOMPARE(box.Text, QStringLiteral("Не удалось открыть файл ") + best +
                                    QStringLiteral("\nэто ссылка, а не сам файл"));
-        QVERIFY(OverWithTheWinnersFace(form));
         QCOMPARE(QFileInfo(best).symLinkTarget(), real);
         QVERIFY(FileBytes(real) == SampleBytes());
         QCOMPARE(Entries(), (QStringList{QStringLiteral("best.ok"), QStringLiteral("tables")}));
