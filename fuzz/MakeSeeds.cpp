@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -91,34 +92,39 @@ void WriteSavedGames(const fs::path& dir) {
     }
 }
 
-// "best.ok" on the same bytes as the window keeps it: read whole; a missing file starts as the
-// default table; a write puts the table over the first 96 bytes.
+// "best.ok" on the same bytes as the window keeps it: a missing file starts as the default
+// table; an update puts the table over the first 96 bytes.
 class TSeedBestFile : public IHighScoreFile {
   public:
     explicit TSeedBestFile(fs::path path) : Path(std::move(path)) {}
     THighScoreTable GetTable() override {
         std::ifstream in(Path, std::ios::binary);
-        if (in) {
-            Read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            const std::optional<THighScoreTable> table = HighScoreTableOf(Read);
-            if (!table) Fail("a best-games file too short: " + Path.string());
-            return *table;
+        if (!in) {
+            Write(DefaultHighScoreTable(), {});
+            return DefaultHighScoreTable();
         }
-        Read.clear();
-        const THighScoreTable table = DefaultHighScoreTable();
-        WriteTable(table);
-        return table;
+        const std::vector<uint8_t> read{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+        const std::optional<THighScoreTable> table = HighScoreTableOf(read);
+        if (!table) Fail("a best-games file too short: " + Path.string());
+        return *table;
     }
-    void WriteTable(const THighScoreTable& table) override {
-        const std::vector<uint8_t> bytes = RewrittenBestFile(table, Read);
+    void UpdateTable(const std::function<bool(THighScoreTable&)>& enter) override {
+        THighScoreTable table = GetTable();
+        std::ifstream in(Path, std::ios::binary);
+        const std::vector<uint8_t> old{std::istreambuf_iterator<char>(in),
+                                       std::istreambuf_iterator<char>()};
+        if (enter(table)) Write(table, old);
+    }
+
+  private:
+    void Write(const THighScoreTable& table, const std::vector<uint8_t>& old) {
+        const std::vector<uint8_t> bytes = RewrittenBestFile(table, old);
         std::ofstream out(Path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out.flush()) Fail("cannot write " + Path.string());
     }
-
-  private:
     fs::path Path;
-    std::vector<uint8_t> Read;
 };
 
 // Names and counts for the record dialog, as a player would answer it.

@@ -3,12 +3,15 @@
 
 void UpdateHighScores(IHighScoreFile& File, int32_t MoveCount, int32_t Arrangement,
                       IHighScoreDialogs& Dialogs) {
-    THighScoreTable table = File.GetTable();
-    const int place = HighScorePlace(table, MoveCount, Arrangement);
-    if (place == 0) return;
+    if (HighScorePlace(File.GetTable(), MoveCount, Arrangement) == 0) return;
     std::string name;
     if (!Dialogs.AskWinnerName(name)) return;
-    EnterHighScore(table, Arrangement, place, name, MoveCount);
-    File.WriteTable(table);
+    int place = 0;
+    File.UpdateTable([&](THighScoreTable& now) {
+        place = HighScorePlace(now, MoveCount, Arrangement);
+        if (place == 0) return false;
+        EnterHighScore(now, Arrangement, place, name, MoveCount);
+        return true;
+    });
     Dialogs.ShowBestGames(Arrangement, place);
 }

@@ -43,12 +43,20 @@
         <translation>not a regular file</translation>
     </message>
     <message>
-        <source>файл защищён от записи</source>
-        <translation>the file is write-protected</translation>
-    </message>
-    <message>
         <source>нет такого файла</source>
         <translation>no such file</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>the file is in use by another copy of the game</translation>
+    </message>
+    <message>
+        <source>это ссылка, а не сам файл</source>
+        <translation>a link, not the file itself</translation>
+    </message>
+    <message>
+        <source>это ссылка на файл, которого нет</source>
+        <translation>a link to a file that does not exist</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,8 @@ namespace {
 
 // "best.ok" in memory, failing on request, and the record dialog answered with Answer
 // (nothing: closed with the close box). Every call is logged in order; the best-games window
-// logs the entry it opens on and what it would read from the file.
+// logs the entry it opens on and what it would read from the file. Meanwhile plays another copy
+// of the game, which changes the file while the record dialog is up.
 class TFakes : public IHighScoreFile, public IHighScoreDialogs {
   public:
     TFakes(TBytes file, std::optional<std::string> answer)
@@ -27,13 +29,17 @@ class TFakes : public IHighScoreFile, public IHighScoreDialogs {
         if (FailGet) throw std::runtime_error("get");
         return *HighScoreTableOf(File);
     }
-    void WriteTable(const THighScoreTable& Table) override {
+    void UpdateTable(const std::function<bool(THighScoreTable&)>& Enter) override {
+        Log.push_back("update");
+        THighScoreTable table = *HighScoreTableOf(File);
+        if (!Enter(table)) return;
         Log.push_back("write");
         if (FailWrite) throw std::runtime_error("write");
-        File = RewrittenBestFile(Table, File);
+        File = RewrittenBestFile(table, File);
     }
     bool AskWinnerName(std::string& utf8Name) override {
         Log.push_back("ask");
+        if (Meanwhile) Meanwhile(File);
         if (!answer_) return false;
         utf8Name = *answer_;
         return true;
@@ -47,6 +53,7 @@ class TFakes : public IHighScoreFile, public IHighScoreDialogs {
 
     TBytes File;
     bool FailGet = false, FailWrite = false;
+    std::function<void(TBytes&)> Meanwhile;
     std::vector<std::string> Log;
 
   private:
@@ -70,8 +77,8 @@ TEST(UpdateHighScores, GetsTheTableAsksWritesAndThenShows) {
     TFakes fakes(DefaultFile(), "Пётр Великий I");
     UpdateHighScores(fakes, 42, arTriangle, fakes);
 
-    EXPECT_EQ(fakes.Log,
-              (TLog{"get", "ask", "write", "show 1 - Пётр Велик / 1 - No name", "at triangle 1"}));
+    EXPECT_EQ(fakes.Log, (TLog{"get", "ask", "update", "write", "show 1 - Пётр Велик / 1 - No name",
+                               "at triangle 1"}));
     EXPECT_EQ(fakes.File, FileWith(3, "Пётр Велик", 42));
 }
 
@@ -101,7 +108,7 @@ TEST(UpdateHighScores, EmptyNameIsStoredWithLengthZero) {
     TFakes fakes(DefaultFile(), "");
     UpdateHighScores(fakes, 100, arSquare, fakes);
     EXPECT_EQ(fakes.File[0], 0);
-    EXPECT_EQ(fakes.Log.at(3), "show 1 - No name / 1 - ");
+    EXPECT_EQ(fakes.Log.at(4), "show 1 - No name / 1 - ");
 }
 
 // The best games open on the entry the win took, whichever place of which table.
@@ -123,7 +130,7 @@ TEST(UpdateHighScores, TheBestGamesOpenOnTheNewEntry) {
     for (const Case& c : cases) {
         TFakes fakes(RewrittenBestFile(t, {}), "W");
         UpdateHighScores(fakes, c.moves, c.arrangement, fakes);
-        ASSERT_EQ(fakes.Log.size(), 5u) << c.shownAt;
+        ASSERT_EQ(fakes.Log.size(), 6u) << c.shownAt;
         EXPECT_EQ(fakes.Log.back(), c.shownAt);
     }
 }
@@ -159,8 +166,56 @@ TEST(UpdateHighScores, AFailureOfTheFileEndsTheFlowThere) {
     TFakes writing(FileWith(0, "Old", 50), "New");
     writing.FailWrite = true;
     EXPECT_THROW(UpdateHighScores(writing, 20, arSquare, writing), std::runtime_error);
-    EXPECT_EQ(writing.Log, (TLog{"get", "ask", "write"}));
+    EXPECT_EQ(writing.Log, (TLog{"get", "ask", "update", "write"}));
     EXPECT_EQ(writing.File, FileWith(0, "Old", 50));
+}
+
+// Another copy of the game enters its win while the record dialog is up: the win is ranked
+// again in the table as it is then, and both are kept, each in its place; a result equal to
+// one entered meanwhile ranks below it. A win that has lost its place records nothing and the
+// best games open on the arrangement's first entry.
+TEST(UpdateHighScores, AWinEnteredMeanwhileByAnotherCopyIsKept) {
+    struct Case {
+        const char* name;
+        int32_t otherMoves, moves;
+        std::vector<std::pair<std::string, int32_t>> square; // places 1..3 at the end
+        const char* shownAt;
+    };
+    const Case cases[] = {
+        {"the other's better", 20, 30, {{"Other", 20}, {"Me", 30}, {"Old", 50}}, "at square 2"},
+        {"the other's worse", 40, 30, {{"Me", 30}, {"Other", 40}, {"Old", 50}}, "at square 1"},
+        {"a tie with the other", 30, 30, {{"Other", 30}, {"Me", 30}, {"Old", 50}}, "at square 2"},
+    };
+    for (const Case& c : cases) {
+        TFakes fakes(FileWith(0, "Old", 50), "Me");
+        fakes.Meanwhile = [&](TBytes& file) {
+            THighScoreTable t = *HighScoreTableOf(file);
+            EnterHighScore(t, arSquare, HighScorePlace(t, c.otherMoves, arSquare), "Other",
+                           c.otherMoves);
+            file = RewrittenBestFile(t, file);
+        };
+        UpdateHighScores(fakes, c.moves, arSquare, fakes);
+        const THighScoreTable t = *HighScoreTableOf(fakes.File);
+        for (int place = 1; place <= 3; ++place) {
+            const THighScoreRec& entry = t[HighScoreIndex(arSquare, place)];
+            EXPECT_EQ(entry.Name(), c.square[std::size_t(place - 1)].first) << c.name;
+            EXPECT_EQ(entry.Moves, c.square[std::size_t(place - 1)].second) << c.name;
+        }
+        EXPECT_EQ(fakes.Log.back(), c.shownAt) << c.name;
+    }
+
+    // Three better wins meanwhile leave no place: nothing is written.
+    TFakes fakes(FileWith(0, "Old", 50), "Me");
+    fakes.Meanwhile = [](TBytes& file) {
+        THighScoreTable t = *HighScoreTableOf(file);
+        for (int32_t moves : {10, 11, 12})
+            EnterHighScore(t, arSquare, HighScorePlace(t, moves, arSquare), "Other", moves);
+        file = RewrittenBestFile(t, file);
+    };
+    UpdateHighScores(fakes, 30, arSquare, fakes);
+    EXPECT_EQ(fakes.Log,
+              (TLog{"get", "ask", "update", "show 1 - No name / 1 - Other", "at square 0"}));
+    EXPECT_EQ((*HighScoreTableOf(fakes.File))[2].Moves, 12);
 }
 
 } // namespace

@@ -383,8 +383,8 @@ class TestHighScores : public TFolderTest {
         QVERIFY(script.Done() && script.Unexpected.isEmpty());
         QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Critical);
         QCOMPARE(script.Boxes.at(0).Format, Qt::PlainText);
-        QCOMPARE(script.Boxes.at(0).Text,
-                 QStringLiteral("Не удалось открыть файл best.ok\nэто не обычный файл"));
+        QCOMPARE(script.Boxes.at(0).Text, QStringLiteral("Не удалось открыть файл ") + BestFile() +
+                                              QStringLiteral("\nэто не обычный файл"));
         QCOMPARE(form.Game.GameState, gsGameOver);
         QVERIFY(form.ResultImage->isVisible());
         QVERIFY(form.ResultImage->Picture() == form.Image11->Picture());

@@ -336,11 +336,15 @@ class TestSavedGames : public TFolderTest {
         QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.tvr"))).constData(), 0600),
                  0);
         WriteBytes(Path(QStringLiteral("plain")), {1, 2, 3});
+        // A link the player may choose, to a file that is not there: the file is not made.
+        QVERIFY(
+            QFile::link(Path(QStringLiteral("nothing.tvr")), Path(QStringLiteral("dangling.tvr"))));
         TSavedGame old = RecordOf(TProgram(Folder()).Form1.Game);
         old.MoveCount = 3;
         WriteSavedGame(Path(QStringLiteral("old.tvr")), old);
         const std::vector<uint8_t> oldBytes = FileBytes(Path(QStringLiteral("old.tvr")));
-        const QStringList entries = dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        const QStringList entries =
+            dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
 
         const struct {
             const char* what;
@@ -353,6 +357,7 @@ class TestSavedGames : public TFolderTest {
             {"a folder in the file's place", "folder.tvr", "folder.tvr", false},
             {"a pipe in the file's place", "pipe.tvr", "pipe.tvr", false},
             {"a path below a regular file", "plain/game.tvr", "game.tvr", false},
+            {"a link to nothing", "dangling.tvr", "dangling.tvr", false},
         };
         for (const auto& c : cases) {
             TProgram program(Folder());
@@ -379,9 +384,36 @@ class TestSavedGames : public TFolderTest {
             QVERIFY2(!text.contains(Folder()), qPrintable(text));
             QVERIFY2(StateOf(form) == before, c.what);
             QVERIFY2(FileBytes(Path(QStringLiteral("old.tvr"))) == oldBytes, c.what);
-            QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), entries);
+            QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                     entries);
             QVERIFY(QFileInfo(Path(QStringLiteral("folder.tvr"))).isDir());
         }
+    }
+
+    // Control characters in a file's name are shown, not obeyed: the first line of the warning
+    // and of the error box stays one line, and a character that would turn the text round is
+    // named.
+    void controlCharactersInANameAreShown() {
+        WriteBytes(Path(QStringLiteral("a\nb\u202E.tvr")), {1, 2, 3});
+        QVERIFY(QDir(Folder()).mkdir(QStringLiteral("c\td.tvr")));
+        TProgram program(Folder());
+        TForm1& form = program.Form1;
+        QVERIFY(ShowActive(form));
+        TModalScript script;
+        Answer(form.OpenDialog1, Path(QStringLiteral("a\nb\u202E.tvr")));
+        script.ThenBox();
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O)));
+        Answer(form.SaveDialog1, Path(QStringLiteral("c\td.tvr")));
+        script.ThenBox();
+        QVERIFY(PressShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+        QVERIFY(script.Done() && script.Unexpected.isEmpty());
+        QCOMPARE(script.Boxes.at(0).Icon, QMessageBox::Warning);
+        QCOMPARE(script.Boxes.at(0).Text,
+                 QStringLiteral("Не удалось открыть файл a\\nb\\u202E.tvr\n"
+                                "Файл короче сохранённой игры (848 байт)."));
+        QCOMPARE(script.Boxes.at(1).Icon, QMessageBox::Critical);
+        QCOMPARE(script.Boxes.at(1).Text,
+                 QStringLiteral("Не удалось записать файл c\\td.tvr\nэто не обычный файл"));
     }
 
     // Saving over an old save replaces it whole and keeps its permissions; through a link, the
@@ -433,7 +465,7 @@ class TestSavedGames : public TFolderTest {
         SaveRefused(Folder(), file, box);
         QCOMPARE(box.Icon, QMessageBox::Critical);
         QCOMPARE(box.Text,
-                 QStringLiteral("Не удалось записать файл kept.tvr\nфайл защищён от записи"));
+                 QStringLiteral("Не удалось записать файл kept.tvr\n") + qt_error_string(EACCES));
         QVERIFY(FileBytes(file) == oldBytes);
         QCOMPARE(ModeOf(file), mode);
         QCOMPARE(QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),

@@ -180,8 +180,9 @@ const TText BoxTexts[] = {
      "Could not open file folder.tvr\nnot a regular file"},
     {"a game saved over a folder", "Не удалось записать файл folder.tvr\nэто не обычный файл",
      "Could not write file folder.tvr\nnot a regular file"},
-    {"best.ok shorter than its table", "Не удалось прочитать файл best.ok\nфайл короче 96 байт",
-     "Could not read file best.ok\nthe file is shorter than 96 bytes"},
+    {"best.ok shorter than its table, named by its path",
+     "Не удалось прочитать файл …/best.ok\nфайл короче 96 байт",
+     "Could not read file …/best.ok\nthe file is shorter than 96 bytes"},
     {"an error of no known kind", "Неизвестная ошибка.", "Unknown error."},
 };
 
@@ -202,7 +203,11 @@ const TText ReasonTexts[] = {
      "Could not open file a.tvr\nThe last moves do not match the board."},
     {"a read that failed", "Не удалось открыть файл a.tvr\nОшибка чтения: Input/output error",
      "Could not open file a.tvr\nRead error: Input/output error"},
-    {"a write-protected file", "файл защищён от записи", "the file is write-protected"},
+    {"a link", "это ссылка, а не сам файл", "a link, not the file itself"},
+    {"a link to nothing", "это ссылка на файл, которого нет",
+     "a link to a file that does not exist"},
+    {"best.ok in use", "файл занят другой копией игры",
+     "the file is in use by another copy of the game"},
 };
 
 // The board for a screen reader, at the start of a triangle game with h4 picked.
@@ -464,7 +469,10 @@ class TestTranslation : public QObject {
 
         QStringList texts;
         for (const TBox& box : startBoxes_) texts << box.Text;
-        for (const TBox& box : script.Boxes) texts << box.Text;
+        // best.ok is named by its path, which is the test's own folder.
+        for (const TBox& box : script.Boxes)
+            texts << QString(box.Text).replace(QDir::toNativeSeparators(dir_.path()),
+                                               QStringLiteral("…"));
         QCOMPARE(texts, Column(BoxTexts));
 
         texts.clear();
@@ -474,7 +482,7 @@ class TestTranslation : public QObject {
             texts << LoadWarningText(QStringLiteral("a.tvr"), DamageReason(damage));
         texts << LoadWarningText(QStringLiteral("a.tvr"),
                                  ReadFailureReason(QStringLiteral("Input/output error")));
-        texts << WriteProtected();
+        texts << ALink() << ALinkToNothing() << FileInUse();
         QCOMPARE(texts, Column(ReasonTexts));
     }
 

@@ -24,8 +24,9 @@ inline constexpr const char* PreparedForChild = "TOVRA_PREPARED_FOR_CHILD";
 inline constexpr uid_t Nobody = 65534;
 
 // First thing in main(): a child started by RunInUnprivilegedChild drops to nobody for good.
+// A child such a child starts in turn is nobody already.
 inline void DropPrivilegesInChild() {
-    if (!qEnvironmentVariableIsSet(UnprivilegedChild)) return;
+    if (!qEnvironmentVariableIsSet(UnprivilegedChild) || ::getuid() == Nobody) return;
     if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 ||
         ::getuid() != Nobody) {
         std::fprintf(stderr, "cannot drop to uid/gid %u\n", unsigned(Nobody));

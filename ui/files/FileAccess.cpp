@@ -2,9 +2,11 @@
 #include "ui/files/FileAccess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cassert>
 
 QString OpenFailed() {
     return QCoreApplication::translate("FileAccess", "Не удалось открыть файл");
@@ -22,56 +24,68 @@ QString NotRegularFile() {
     return QCoreApplication::translate("FileAccess", "это не обычный файл");
 }
 
-QString WriteProtected() {
-    return QCoreApplication::translate("FileAccess", "файл защищён от записи");
+QString ALink() {
+    return QCoreApplication::translate("FileAccess", "это ссылка, а не сам файл");
 }
 
-TIOError::TIOError(const QString& action, const QString& path, const QString& reason)
-    : std::runtime_error((action + u' ' + BareFileName(path) + u'\n' + reason).toStdString()) {}
+QString ALinkToNothing() {
+    return QCoreApplication::translate("FileAccess", "это ссылка на файл, которого нет");
+}
+
+QString FileInUse() {
+    return QCoreApplication::translate("FileAccess", "файл занят другой копией игры");
+}
+
+QString SystemReason(int error) {
+    assert(error != 0);
+    return qt_error_string(error);
+}
+
+TIOError::TIOError(const QString& action, const QString& path, const QString& reason,
+                   TNaming naming)
+    : std::runtime_error(
+          (action + u' ' +
+           VisibleFileName(naming == TNaming::BareName
+                               ? BareFileName(path)
+                               : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) +
+           u'\n' + reason)
+              .toStdString()) {}
 
 QString BareFileName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-std::optional<TReadBytes> ReadExistingFile(const QString& path, qint64 maxBytes, bool forWriting) {
-    const QFileInfo info(path);
-    if (!info.exists()) return std::nullopt;
-    if (!info.isFile()) throw TIOError(OpenFailed(), path, NotRegularFile());
-    if (forWriting && !info.isWritable()) throw TIOError(OpenFailed(), path, WriteProtected());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw TIOError(OpenFailed(), path, file.errorString());
-    TReadBytes read;
-    read.Bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError) read.Failure = file.errorString();
-    return read;
+namespace {
+
+// Characters that would break the line, or turn or reorder the text after them.
+bool MovesTheText(char16_t c) {
+    return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-void ReplaceFile(const QString& path, std::span<const uint8_t> bytes) {
-    const QFileInfo info(path);
-    bool inPlace = false;
-    if (info.exists()) {
-        if (!info.isFile()) throw TIOError(WriteFailed(), path, NotRegularFile());
-        if (!info.isWritable()) throw TIOError(WriteFailed(), path, WriteProtected());
-        // The temporary file would go beside the file itself, where a link points.
-        inPlace = !QFileInfo(QFileInfo(info.canonicalFilePath()).absolutePath()).isWritable();
+QString Hex(char16_t c, int digits) {
+    return QStringLiteral("%1").arg(unsigned(c), digits, 16, QChar(u'0')).toUpper();
+}
+
+} // namespace
+
+QString VisibleFileName(const QString& name) {
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar ch : name) {
+        const char16_t c = ch.unicode();
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c < 0x20 || c == 0x7F)
+            shown += QStringLiteral("\\x") + Hex(c, 2);
+        else if (MovesTheText(c))
+            shown += QStringLiteral("\\u") + Hex(c, 4);
+        else
+            shown += ch;
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(inPlace);
-    // Unbuffered, so that a write failing part-way shows at once: commit() would take a failed
-    // flush of its buffer for success and put the cut-off file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw TIOError(WriteFailed(), path, file.errorString());
-    const auto* data = reinterpret_cast<const char*>(bytes.data());
-    const auto size = static_cast<qint64>(bytes.size());
-    for (qint64 done = 0; done < size;) {
-        const qint64 n = file.write(data + done, size - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            file.commit(); // drops the temporary file
-            throw TIOError(WriteFailed(), path, reason);
-        }
-        done += n;
-    }
-    if (!file.commit()) throw TIOError(WriteFailed(), path, file.errorString());
+    return shown;
 }

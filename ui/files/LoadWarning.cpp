@@ -41,5 +41,5 @@ QString ReadFailureReason(const QString& systemWords) {
 
 QString LoadWarningText(const QString& bareName, const QString& reason) {
     assert(!reason.isEmpty());
-    return OpenFailed() + u' ' + bareName + u'\n' + reason;
+    return OpenFailed() + u' ' + VisibleFileName(bareName) + u'\n' + reason;
 }

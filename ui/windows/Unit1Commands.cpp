@@ -8,6 +8,7 @@
 #include "ui/board/StandingWords.h"
 #include "ui/files/FileAccess.h"
 #include "ui/files/LoadWarning.h"
+#include "ui/files/SavedGames.h"
 #include "ui/vcl/Dialogs.h"
 #include "ui/vcl/Forms.h"
 #include "ui/windows/Unit2.h"
@@ -54,7 +55,7 @@ void TForm1::N4Click() {
 // first bytes.
 bool TForm1::OpenSavedGame(const QString& path) {
     assert(Flow.BetweenMoves());
-    const std::optional<TReadBytes> read = ReadExistingFile(path, SavedGameSize, false);
+    const std::optional<TReadBytes> read = ReadExistingFile(path, SavedGameSize);
     if (!read) return false;
     StartDialogsIn(*this, path);
     if (!read->Failure.isEmpty()) {
@@ -82,7 +83,7 @@ bool TForm1::OpenSavedGame(const QString& path) {
 void TForm1::N5Click() {
     if (!Flow.HumansTurn()) return;
     if (!SaveDialog1.Execute()) return;
-    ReplaceFile(SaveDialog1.FileName, EncodeSavedGame(RecordOf(Game)));
+    SaveFile(SaveDialog1.FileName, EncodeSavedGame(RecordOf(Game)));
     StartDialogsIn(*this, SaveDialog1.FileName);
     Board->Announce(tr("Игра сохранена: %1.").arg(BareFileName(SaveDialog1.FileName)));
 }

@@ -128,8 +128,8 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::OpenOnEntry(int32_t Arrangement, int Place) {
-    assert((Arrangement == arTriangle || Arrangement == arSquare) && Place >= 1 && Place <= 3);
-    firstEntry_ = (Arrangement == arTriangle ? 0 : 3) + std::size_t(Place - 1);
+    assert((Arrangement == arTriangle || Arrangement == arSquare) && Place >= 0 && Place <= 3);
+    firstEntry_ = (Arrangement == arTriangle ? 0 : 3) + std::size_t(Place > 0 ? Place - 1 : 0);
 }
 
 void TForm4::FormActivate() {
