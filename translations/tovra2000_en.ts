@@ -274,48 +274,48 @@
         <translation>Tovra2000</translation>
     </message>
     <message>
-        <source>Игра</source>
-        <translation>Game</translation>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
     </message>
     <message>
-        <source>Открыть...</source>
-        <translation>Open...</translation>
+        <source>&amp;Открыть...</source>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
-        <source>Сохранить...</source>
-        <translation>Save...</translation>
+        <source>&amp;Сохранить...</source>
+        <translation>&amp;Save...</translation>
     </message>
     <message>
-        <source>Новая</source>
-        <translation>New</translation>
+        <source>&amp;Новая</source>
+        <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Параметры...</source>
-        <translation>Settings...</translation>
+        <source>&amp;Параметры...</source>
+        <translation>Se&amp;ttings...</translation>
     </message>
     <message>
-        <source>Отмена хода</source>
-        <translation>Undo Move</translation>
+        <source>Отмена &amp;хода</source>
+        <translation>&amp;Undo Move</translation>
     </message>
     <message>
-        <source>Лучшие игры...</source>
-        <translation>Best Games...</translation>
+        <source>&amp;Лучшие игры...</source>
+        <translation>&amp;Best Games...</translation>
     </message>
     <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>?</source>
-        <translation>?</translation>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
     </message>
     <message>
-        <source>Об игре</source>
-        <translation>Rules</translation>
+        <source>&amp;Об игре</source>
+        <translation>&amp;Rules</translation>
     </message>
     <message>
-        <source>Автор</source>
-        <translation>About</translation>
+        <source>&amp;Автор</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Сохранённая игра (*.tvr)|*.tvr</source>
@@ -326,8 +326,8 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
+        <source>По&amp;дсказка</source>
+        <translation>&amp;Hint</translation>
     </message>
     <message>
         <source>Игра сохранена: %1.</source>

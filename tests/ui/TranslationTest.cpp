@@ -46,20 +46,21 @@ QStringList Column(std::span<const TText> texts) {
 
 const TText MainWindowTexts[] = {
     {"the title", "Товра2000", "Tovra2000"},
-    {"N1", "Игра", "Game"},
-    {"N4", "Открыть...", "Open..."},
-    {"N5", "Сохранить...", "Save..."},
-    {"N3", "Новая", "New"},
-    {"N9", "Параметры...", "Settings..."},
-    {"N12", "Отмена хода", "Undo Move"},
-    {"N17", "Подсказка", "Hint"},
-    {"N14", "Лучшие игры...", "Best Games..."},
-    {"N8", "Выход", "Exit"},
-    {"N2", "?", "?"},
+    // '&' marks the mnemonic: the letter shown underlined, with Alt in the menu bar.
+    {"N1", "&Игра", "&Game"},
+    {"N4", "&Открыть...", "&Open..."},
+    {"N5", "&Сохранить...", "&Save..."},
+    {"N3", "&Новая", "&New"},
+    {"N9", "&Параметры...", "Se&ttings..."},
+    {"N12", "Отмена &хода", "&Undo Move"},
+    {"N17", "По&дсказка", "&Hint"},
+    {"N14", "&Лучшие игры...", "&Best Games..."},
+    {"N8", "&Выход", "E&xit"},
+    {"N2", "&?", "&?"},
     {"N2 in the menu bar, for a screen reader", "Справка", "Help"},
     {"N2's menu, for a screen reader", "Справка", "Help"},
-    {"N10", "Об игре", "Rules"},
-    {"N11", "Автор", "About"},
+    {"N10", "&Об игре", "&Rules"},
+    {"N11", "&Автор", "&About"},
     {"the saved games' filter", "Сохранённая игра (*.tvr)|*.tvr", "Saved game (*.tvr)|*.tvr"},
 };
 
@@ -394,15 +395,28 @@ class TestTranslation : public QObject {
     void mainWindow() {
         TForm1& form = Form();
         QStringList texts{form.windowTitle()};
+        // Each menu of the bar, and each item of a menu, has a mnemonic of its own.
+        auto mnemonicsOf = [](const QList<QAction*>& items) {
+            QList<QKeySequence> mnemonics;
+            for (const QAction* item : items) {
+                if (item->isSeparator()) continue;
+                const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+                QVERIFY2(!mnemonic.isEmpty() && !mnemonics.contains(mnemonic),
+                         qPrintable(item->text()));
+                mnemonics << mnemonic;
+            }
+        };
+        mnemonicsOf(form.menuBar()->actions());
         for (QAction* menu : form.menuBar()->actions()) {
             texts << menu->text();
-            // A reader's name only where it differs from the caption.
+            // A reader's name only where it differs from the caption as shown.
             const QString spoken =
                 QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name);
-            if (spoken != menu->text()) texts << spoken;
+            if (spoken != QString(menu->text()).remove(u'&')) texts << spoken;
             if (!menu->menu()->accessibleName().isEmpty()) texts << menu->menu()->accessibleName();
             for (const QAction* item : menu->menu()->actions())
                 if (!item->isSeparator()) texts << item->text();
+            mnemonicsOf(menu->menu()->actions());
         }
         texts << form.OpenDialog1.Filter;
         QCOMPARE(texts, Column(MainWindowTexts));
