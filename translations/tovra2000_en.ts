@@ -454,7 +454,7 @@
         <translation>New Record</translation>
     </message>
     <message>
-        <source>Введите пожайлуста ваше имя</source>
+        <source>Введите, пожалуйста, ваше имя</source>
         <translation>Please enter your name</translation>
     </message>
     <message>
@@ -473,7 +473,7 @@
         <translation>Rules</translation>
     </message>
     <message>
-        <source>Правила игры “Товра”</source>
+        <source>Правила игры «Товра»</source>
         <translation>The rules of “Tovra”</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@
         <translation>The players&apos; pieces stand symmetrically in opposite corners of the board, traditionally as a square or as a triangle.</translation>
     </message>
     <message>
-        <source>Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля которые перед началом игры занимают фишки противника.</source>
+        <source>Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля, которые перед началом игры занимают фишки противника.</source>
         <translation>Each player aims to bring their pieces into the opposite corner, onto the squares the opponent&apos;s pieces held at the start.</translation>
     </message>
     <message>
@@ -497,11 +497,11 @@
         <translation>2. A player may jump a piece over a neighbouring piece, their own or the opponent&apos;s, onto an empty square.</translation>
     </message>
     <message>
-        <source>3. Если после прыжка опять появляется возможность совершить прыжок, то           игрок может это сделать. Таким образом за один ход можно одной фишкой          выполнить несколько прыжков.</source>
-        <translation>3. If another jump is possible after a jump, the player may make it. So one piece can make several jumps in one move.</translation>
+        <source>3. Если после прыжка опять появляется возможность совершить прыжок, то           игрок может это сделать. Таким образом, за один ход можно одной фишкой          выполнить несколько прыжков.</source>
+        <translation>3. If, after a jump, another jump becomes possible, the player may make that jump as well. In this way a single piece can make several jumps, one after another, within one move.</translation>
     </message>
     <message>
-        <source>4. За один ход нельзя выполнять и прыжок и перемещение.</source>
+        <source>4. За один ход нельзя выполнять и прыжок, и перемещение.</source>
         <translation>4. A step and a jump are never combined in one move.</translation>
     </message>
     <message>

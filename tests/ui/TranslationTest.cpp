@@ -128,21 +128,21 @@ const TText BestGamesTexts[] = {
 
 const TText RecordTexts[] = {
     {"the title", "Рекорд", "New Record"},
-    {"Label1", "Введите пожайлуста ваше имя", "Please enter your name"},
+    {"Label1", "Введите, пожалуйста, ваше имя", "Please enter your name"},
     {"Edit1, for a screen reader", "Ваше имя", "Your name"},
     {"BitBtn1", "OK", "OK"},
 };
 
 const TText RulesTexts[] = {
     {"the title", "Об игре", "Rules"},
-    {"Label2", "Правила игры “Товра”", "The rules of “Tovra”"},
+    {"Label2", "Правила игры «Товра»", "The rules of “Tovra”"},
     {"Label1",
      "Фишки игроков выстраиваются симметрично в противоположных углах доски. Традиционно фишки "
      "строятся или в форме квадрата или в форме треугольника.",
      "The players' pieces stand symmetrically in opposite corners of the board, traditionally "
      "as a square or as a triangle."},
     {"Label3",
-     "Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля которые "
+     "Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля, которые "
      "перед началом игры занимают фишки противника.",
      "Each player aims to bring their pieces into the opposite corner, onto the squares the "
      "opponent's pieces held at the start."},
@@ -158,11 +158,11 @@ const TText RulesTexts[] = {
      "an empty square."},
     {"Label7",
      "3. Если после прыжка опять появляется возможность совершить прыжок, то           игрок "
-     "может это сделать. Таким образом за один ход можно одной фишкой          выполнить "
+     "может это сделать. Таким образом, за один ход можно одной фишкой          выполнить "
      "несколько прыжков.",
-     "3. If another jump is possible after a jump, the player may make it. So one piece can make "
-     "several jumps in one move."},
-    {"Label8", "4. За один ход нельзя выполнять и прыжок и перемещение.",
+     "3. If, after a jump, another jump becomes possible, the player may make that jump as well. "
+     "In this way a single piece can make several jumps, one after another, within one move."},
+    {"Label8", "4. За один ход нельзя выполнять и прыжок, и перемещение.",
      "4. A step and a jump are never combined in one move."},
     {"SpeedButton1", "ОК", "OK"},
 };
@@ -441,6 +441,17 @@ class TestTranslation : public QObject {
         for (const auto& w : windows) {
             QCOMPARE(TextsOf(w.window), Column(w.texts));
             CheckFits(w.window);
+        }
+    }
+
+    // Each wrapped text of the rules takes every line of its box, as the Russian ones do, so
+    // the items stand as evenly in each language.
+    void rulesFillTheirLines() {
+        const TForm6& f = *Form().Forms.Form6;
+        for (const QLabel* label : {f.Label1, f.Label3, f.Label4, f.Label6, f.Label7, f.Label8}) {
+            const int line = label->fontMetrics().lineSpacing();
+            QVERIFY2(label->heightForWidth(label->width()) / line == label->height() / line,
+                     qPrintable(label->text()));
         }
     }
 
