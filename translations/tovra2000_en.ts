@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>© 2026 Разработчики Товра2000</source>
-        <translation>© 2026 The Tovra2000 developers</translation>
+        <translation>© 2026 Tovra2000 developers</translation>
     </message>
     <message>
         <source>Написана на C++ с библиотекой Qt</source>

@@ -88,7 +88,7 @@ const TText AuthorTexts[] = {
     {"credits", "Настольная игра на доске 8 × 8", "A board game on an 8 × 8 board"},
     {"credits", "Человек против компьютера", "Human against computer"},
     {"credits, the build's version", "Версия " TOVRA_VERSION, "Version " TOVRA_VERSION},
-    {"credits", "© 2026 Разработчики Товра2000", "© 2026 The Tovra2000 developers"},
+    {"credits", "© 2026 Разработчики Товра2000", "© 2026 Tovra2000 developers"},
     {"credits", "Написана на C++ с библиотекой Qt", "Written in C++ with the Qt library"},
     {"SpeedButton1", "ОК", "OK"},
 };
