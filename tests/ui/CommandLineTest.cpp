@@ -23,9 +23,8 @@ struct TRun {
 
 // The texts of one language: the program's own, and Qt's from its translation.
 struct TTexts {
-    QString Usage, Description, FileEntry, FileHelp, TooManyFiles, QtOption;
-    QString Unknown(const QString& option) const { return UnknownTemplate.arg(option); }
-    QString UnknownTemplate;
+    QString Usage, Description, FileEntry, FileHelp, TooManyFiles, QtOption, UnknownOption;
+    QString Unknown(const QString& option) const { return UnknownOption.arg(option); }
 };
 
 TTexts Texts(const QString& language) {
