@@ -19,6 +19,9 @@ cmake=${CMAKE:-cmake}
 cpack=${CPACK:-cpack}
 
 app_id=org.example.tovra2000
+# The developers' name in each language, as the author box gives it.
+developers="Tovra2000 developers"
+developers_ru="Разработчики Товра2000"
 mime_type=application/x-tovra2000-game
 mime_icon=application-x-tovra2000-game
 sizes=(16 32 48 64 128 256)
@@ -143,21 +146,46 @@ check_tree() {
         fail "the metainfo does not provide the saved games' type"
     grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
         fail "the metainfo names another licence"
+    # The descriptions match: a Russian paragraph for each English one, and both say which
+    # languages the game speaks.
+    [ "$(grep -c '<p>' "$metainfo")" = "$(grep -c '<p xml:lang="ru">' "$metainfo")" ] ||
+        fail "the metainfo's English and Russian descriptions have different paragraphs"
+    tr -s ' \n' ' ' < "$metainfo" | grep -qF "speaks Russian or English" ||
+        fail "the metainfo's English description does not name both languages"
+    tr -s ' \n' ' ' < "$metainfo" | grep -qF "говорит по-русски или по-английски" ||
+        fail "the metainfo's Russian description does not name both languages"
+    # The developers have one name in each language: the author box's, the manual pages' and
+    # the package's.
+    [ "$(sed -n 's|.*<developer_name>\(.*\)</developer_name>.*|\1|p' "$metainfo")" = "$developers" ] &&
+        [ "$(sed -n 's|.*<developer_name xml:lang="ru">\(.*\)</developer_name>.*|\1|p' "$metainfo")" = "$developers_ru" ] ||
+        fail "the metainfo names the developers otherwise than \"$developers\" and \"$developers_ru\""
+    local line
+    while IFS= read -r line; do
+        [[ "$line" == *"$developers"* ]] || fail "the copyright file names the developers otherwise: $line"
+    done < <(grep -E '^(Copyright|Upstream-Contact):' "$files/share/doc/tovra2000/copyright")
 
-    # Both manual pages render without a warning of groff or man and tell the keys, the
-    # command line and the files.
-    local page text entry
-    for page in "$files/share/man/man6/tovra2000.6.gz" "$files/share/man/ru/man6/tovra2000.6.gz"; do
+    # Both manual pages render without a warning of groff or man and tell every key a player
+    # has, on the board, in the menu and in the windows, the command line, the files and the
+    # developers. The English page names the Russian program's mnemonic too, and the other way
+    # round.
+    local page text entry lang
+    for lang in en ru; do
+        if [ $lang = en ]; then
+            page=$files/share/man/man6/tovra2000.6.gz
+            set -- "Arrow keys" Space "Tovra2000 developers."
+        else
+            page=$files/share/man/ru/man6/tovra2000.6.gz
+            set -- Стрелки Пробел "$developers_ru." "Сохранить игру"
+        fi
         text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2> "$tmp/man.log") ||
             fail "man cannot show $page: $(cat "$tmp/man.log")"
         [ ! -s "$tmp/man.log" ] || fail "$page has warnings: $(cat "$tmp/man.log")"
-        for entry in Ctrl+O Ctrl+S F2 F10 Del F9 F1 Ctrl+F1 best.ok .tvr .local/share/Tovra2000 \
-            "tovra2000 партия.tvr" --help --version; do
+        for entry in "$@" Ctrl+O Ctrl+S F2 F10 Del H F9 F1 Ctrl+F1 Ctrl+Q Ctrl+I Alt+И Alt+G \
+            Alt+? Enter Escape Tab best.ok .tvr .local/share/Tovra2000 "tovra2000 партия.tvr" \
+            --help --help-all --version; do
             grep -qF -- "$entry" <<< "$text" || fail "$page does not mention $entry"
         done
     done
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$files/share/man/ru/man6/tovra2000.6.gz" 2> /dev/null |
-        grep -qF "Сохранить игру" || fail "the Russian manual page is not in Russian"
 
     # One version: the changelog's newest entry, the AppStream release and the manual pages
     # name the version being installed (the program's --version and author box have tests of
@@ -272,12 +300,36 @@ check_deb() {
     [ "$(field Section)" = games ] || fail "the package's section is $(field Section)"
     [ "$(field Version)" = "$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")" ] ||
         fail "the package's version $(field Version) is not the project's"
-    [[ "$(field Maintainer)" =~ ^"Tovra2000 developers <"[^@\>]+"@example.org>"$ ]] ||
+    [[ "$(field Maintainer)" =~ ^"$developers <"[^@\>]+"@example.org>"$ ]] ||
         fail "the maintainer is $(field Maintainer)"
-    local depends entry
+    # Written in English, as Debian's are, and naming the game's two languages.
+    local description
+    description=$(field Description)
+    for entry in Russian English; do
+        grep -qF "$entry" <<< "${description%%$'\n'*}" ||
+            fail "the package's summary does not name $entry: ${description%%$'\n'*}"
+        grep -qF "$entry" <<< "${description#*$'\n'}" ||
+            fail "the package's description does not name $entry"
+    done
+    # Each package once. The libraries the program links at a version, which the Qt the build
+    # used satisfies; the packages it loads at run time besides.
+    local depends entry name version built
     depends=$(field Depends)
-    for entry in "libqt6widgets6 (>= 6.4)" "libqt6gui6 (>= 6.4)" "libqt6core6 (>= 6.4)" \
-        qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n; do
+    local names
+    names=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ .*//' | LC_ALL=C sort)
+    [ -z "$(uniq -d <<< "$names")" ] ||
+        fail "Depends names $(uniq -d <<< "$names" | tr '\n' ' ')more than once: $depends"
+    for name in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+        entry=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ *$//' | grep -F "$name (" || true)
+        [ -n "$entry" ] || fail "Depends lacks $name at a version: $depends"
+        [[ "$entry" =~ ^"$name (>= "([^\)]+)")"$ ]] || fail "Depends wants $entry, not a least version"
+        version=${BASH_REMATCH[1]}
+        built=$(dpkg-query -W -f '${Version}' "$name:$(dpkg --print-architecture)" 2> /dev/null ||
+            dpkg-query -W -f '${Version}' "$name")
+        dpkg --compare-versions "$built" ge "$version" ||
+            fail "Depends wants $entry, newer than the $name $built of the build"
+    done
+    for entry in qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n; do
         has_dependency "$depends" "$entry" || fail "Depends lacks \"$entry\": $depends"
     done
     # Every dependency must be installable: apt resolves them as it would for a user, here

@@ -282,48 +282,48 @@
         <translation>Tovra2000</translation>
     </message>
     <message>
-        <source>Игра</source>
-        <translation>Game</translation>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
     </message>
     <message>
-        <source>Открыть...</source>
-        <translation>Open...</translation>
+        <source>&amp;Открыть...</source>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
-        <source>Сохранить...</source>
-        <translation>Save...</translation>
+        <source>&amp;Сохранить...</source>
+        <translation>&amp;Save...</translation>
     </message>
     <message>
-        <source>Новая</source>
-        <translation>New</translation>
+        <source>&amp;Новая</source>
+        <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Параметры...</source>
-        <translation>Settings...</translation>
+        <source>&amp;Параметры...</source>
+        <translation>Se&amp;ttings...</translation>
     </message>
     <message>
-        <source>Отмена хода</source>
-        <translation>Undo Move</translation>
+        <source>Отмена &amp;хода</source>
+        <translation>&amp;Undo Move</translation>
     </message>
     <message>
-        <source>Лучшие игры...</source>
-        <translation>Best Games...</translation>
+        <source>&amp;Лучшие игры...</source>
+        <translation>&amp;Best Games...</translation>
     </message>
     <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>?</source>
-        <translation>?</translation>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
     </message>
     <message>
-        <source>Об игре</source>
-        <translation>Rules</translation>
+        <source>&amp;Об игре</source>
+        <translation>&amp;Rules</translation>
     </message>
     <message>
-        <source>Автор</source>
-        <translation>About</translation>
+        <source>&amp;Автор</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Сохранённая игра (*.tvr)|*.tvr</source>
@@ -334,8 +334,8 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
+        <source>По&amp;дсказка</source>
+        <translation>&amp;Hint</translation>
     </message>
     <message>
         <source>Игра сохранена: %1.</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>© 2026 Разработчики Товра2000</source>
-        <translation>© 2026 The Tovra2000 developers</translation>
+        <translation>© 2026 Tovra2000 developers</translation>
     </message>
     <message>
         <source>Написана на C++ с библиотекой Qt</source>
@@ -462,7 +462,7 @@
         <translation>New Record</translation>
     </message>
     <message>
-        <source>Введите пожайлуста ваше имя</source>
+        <source>Введите, пожалуйста, ваше имя</source>
         <translation>Please enter your name</translation>
     </message>
     <message>
@@ -481,7 +481,7 @@
         <translation>Rules</translation>
     </message>
     <message>
-        <source>Правила игры “Товра”</source>
+        <source>Правила игры «Товра»</source>
         <translation>The rules of “Tovra”</translation>
     </message>
     <message>
@@ -489,7 +489,7 @@
         <translation>The players&apos; pieces stand symmetrically in opposite corners of the board, traditionally as a square or as a triangle.</translation>
     </message>
     <message>
-        <source>Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля которые перед началом игры занимают фишки противника.</source>
+        <source>Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля, которые перед началом игры занимают фишки противника.</source>
         <translation>Each player aims to bring their pieces into the opposite corner, onto the squares the opponent&apos;s pieces held at the start.</translation>
     </message>
     <message>
@@ -505,11 +505,11 @@
         <translation>2. A player may jump a piece over a neighbouring piece, their own or the opponent&apos;s, onto an empty square.</translation>
     </message>
     <message>
-        <source>3. Если после прыжка опять появляется возможность совершить прыжок, то           игрок может это сделать. Таким образом за один ход можно одной фишкой          выполнить несколько прыжков.</source>
-        <translation>3. If another jump is possible after a jump, the player may make it. So one piece can make several jumps in one move.</translation>
+        <source>3. Если после прыжка опять появляется возможность совершить прыжок, то           игрок может это сделать. Таким образом, за один ход можно одной фишкой          выполнить несколько прыжков.</source>
+        <translation>3. If, after a jump, another jump becomes possible, the player may make that jump as well. In this way a single piece can make several jumps, one after another, within one move.</translation>
     </message>
     <message>
-        <source>4. За один ход нельзя выполнять и прыжок и перемещение.</source>
+        <source>4. За один ход нельзя выполнять и прыжок, и перемещение.</source>
         <translation>4. A step and a jump are never combined in one move.</translation>
     </message>
     <message>

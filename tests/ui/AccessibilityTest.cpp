@@ -808,37 +808,50 @@ class TestAccessibility : public QObject {
         }
     }
 
-    // Each menu item tells its shortcut where Orca looks for it, the last of three parts of
-    // the key binding; "?" reads as a word.
+    // Each menu item tells its name as shown, without the mark of its mnemonic, and its
+    // mnemonic and shortcut where Orca looks for them, the first and the last of three parts of
+    // the key binding; Ctrl+Q, the exit's second key, is told too. "?" reads as a word.
     void theMenusTellTheirShortcuts() {
         TTestForm1 form;
         QVERIFY(ShowActive(form));
-        const std::pair<QAction*, QString> items[] = {
-            {form.N4, "Ctrl+O"},   {form.N5, "Ctrl+S"}, {form.N3, "F2"},  {form.N9, "F10"},
-            {form.N12, "Del"},     {form.N17, "H"},     {form.N14, "F9"}, {form.N10, "F1"},
-            {form.N11, "Ctrl+F1"}, {form.N8, ""}};
-        for (const auto& [item, shortcut] : items) {
+        const struct {
+            QAction* item;
+            const char* name;
+            const char* mnemonic;
+            const char* shortcut;
+        } items[] = {
+            {form.N4, "Открыть...", "Alt+О", "Ctrl+O"},
+            {form.N5, "Сохранить...", "Alt+С", "Ctrl+S"},
+            {form.N3, "Новая", "Alt+Н", "F2"},
+            {form.N9, "Параметры...", "Alt+П", "F10"},
+            {form.N12, "Отмена хода", "Alt+Х", "Del"},
+            {form.N17, "Подсказка", "Alt+Д", "H"},
+            {form.N14, "Лучшие игры...", "Alt+Л", "F9"},
+            {form.N8, "Выход", "Alt+В", "Ctrl+Q"},
+            {form.N10, "Об игре", "Alt+О", "F1"},
+            {form.N11, "Автор", "Alt+А", "Ctrl+F1"},
+            {form.N1->menuAction(), "Игра", "Alt+И", ""},
+            {form.N2->menuAction(), "Справка", "Alt+?", ""},
+        };
+        for (const auto& [item, name, mnemonic, shortcut] : items) {
             QAccessibleInterface* iface = Interface(item);
             QVERIFY(iface);
             QCOMPARE(iface->role(), QAccessible::MenuItem);
-            QCOMPARE(Name(iface), item->text());
+            QCOMPARE(Name(iface), QString::fromUtf8(name));
+            QCOMPARE(iface->text(QAccessible::Accelerator), QString::fromUtf8(shortcut));
             QAccessibleActionInterface* action = iface->actionInterface();
             QVERIFY(action);
             const QStringList names = action->actionNames();
-            QCOMPARE(names, QStringList{QAccessibleActionInterface::pressAction()});
-            const QStringList expected =
-                shortcut.isEmpty() ? QStringList{} : QStringList{"", "", shortcut};
-            QCOMPARE(action->keyBindingsForAction(names[0]), expected);
+            QCOMPARE(names.size(), 1);
+            QCOMPARE(action->keyBindingsForAction(names[0]),
+                     (QStringList{QString::fromUtf8(mnemonic), "", QString::fromUtf8(shortcut)}));
             QCOMPARE(iface->parent()->object(), item->associatedObjects().first());
         }
         QVERIFY(Interface(form.N12)->state().disabled);
         QCOMPARE(Interface(form.N6)->role(), QAccessible::Separator);
 
         QAccessibleInterface* help = Interface(form.N2->menuAction());
-        QCOMPARE(form.N2->title(), QStringLiteral("?"));
-        QCOMPARE(Name(help), QStringLiteral("Справка"));
         QCOMPARE(help->child(0), Interface(form.N2));
-        QCOMPARE(Name(Interface(form.N1->menuAction())), QStringLiteral("Игра"));
         // Pressing an item runs its command.
         Interface(form.N3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(!form.N12->isEnabled());

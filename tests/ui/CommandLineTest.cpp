@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program started from a terminal: what each command line prints on which stream, and the
-// exit code. Help and the version need no display; Qt's own options never reach the program's
-// reading of the line.
+// exit code, in both languages. Only a line that shows the window needs a display; Qt's own
+// options never reach the program's reading of the line.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QString Program = QStringLiteral(TOVRA_PROGRAM);
-const QString Usage =
-    QStringLiteral("Использование: ") + Program + QStringLiteral(" [параметры] [файл]\n");
 const QString Version = QStringLiteral("Tovra2000 " TOVRA_VERSION "\n");
 
 struct TRun {
@@ -22,6 +21,38 @@ struct TRun {
     QString Out, Err;
 };
 
+// The texts of one language: the program's own, and Qt's from its translation.
+struct TTexts {
+    QString Usage, Description, FileEntry, FileHelp, TooManyFiles, QtOption, UnknownOption;
+    QString Unknown(const QString& option) const { return UnknownOption.arg(option); }
+};
+
+TTexts Texts(const QString& language) {
+    if (language == QStringLiteral("en"))
+        return {QStringLiteral("Usage: ") + Program + QStringLiteral(" [options] [file]\n"),
+                QStringLiteral(
+                    "Tovra2000: race your pieces into the opposite corner against the computer.\n"),
+                QStringLiteral("\n  file "),
+                QStringLiteral("Saved game (*.tvr) to start with."),
+                QStringLiteral("tovra2000: Only one file can be opened.\n"),
+                QStringLiteral("QPA plugin."),
+                QStringLiteral("tovra2000: Unknown option '%1'.\n")};
+    return {
+        QStringLiteral("Использование: ") + Program + QStringLiteral(" [параметры] [файл]\n"),
+        QStringLiteral("Товра2000: гонка фишек в противоположный угол доски против компьютера.\n"),
+        QStringLiteral("\n  файл "),
+        QStringLiteral("Сохранённая игра (*.tvr), с которой начать."),
+        QStringLiteral("tovra2000: Открыть можно только один файл.\n"),
+        QStringLiteral("Модуль QPA."),
+        QStringLiteral("tovra2000: Неизвестный параметр «%1».\n")};
+}
+
+QStringList Line(std::initializer_list<const char*> arguments) {
+    QStringList line;
+    for (const char* a : arguments) line << QString::fromUtf8(a);
+    return line;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -29,14 +60,16 @@ class TestCommandLine : public QObject {
     QTemporaryDir runtime_;
 
     // display: the offscreen platform; without it no display at all, so the windowing system
-    // cannot start. The program speaks Russian unless the language is given.
-    TRun Run(const QStringList& arguments, bool display, int waitMs = 20000,
-             const QString& language = QStringLiteral("ru")) {
+    // cannot start.
+    TRun Run(const QStringList& arguments, bool display, const QString& language,
+             int waitMs = 20000, const QString& session = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LANGUAGE"), language);
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(QString::fromLatin1(name));
         if (display) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!session.isEmpty()) env.insert(QStringLiteral("XDG_SESSION_TYPE"), session);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         QProcess process;
         process.setProcessEnvironment(env);
@@ -54,6 +87,12 @@ class TestCommandLine : public QObject {
         return run;
     }
 
+    static void Languages() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ru") << QStringLiteral("ru");
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+
   private slots:
     // Qt wants its runtime folder private, or it says so on standard error.
     void initTestCase() {
@@ -61,44 +100,55 @@ class TestCommandLine : public QObject {
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
+    // Each line that ends the program at once, without a display, in each language.
     void linesThatEndAtOnce_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("display");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("out"); // "help": the help text
-        QTest::addColumn<QString>("err");
-        const QString help = QStringLiteral("help");
-        const auto l = [](std::initializer_list<const char*> args) {
-            QStringList list;
-            for (const char* a : args) list << QString::fromUtf8(a);
-            return list;
-        };
-        QTest::newRow("--help") << l({"--help"}) << false << 0 << help << QString();
-        QTest::newRow("-h") << l({"-h"}) << false << 0 << help << QString();
-        QTest::newRow("--version") << l({"--version"}) << false << 0 << Version << QString();
-        QTest::newRow("-v") << l({"-v"}) << false << 0 << Version << QString();
-        QTest::newRow("help among Qt's options and a file")
-            << l({"-platform", "offscreen", "-reverse", "партия.tvr", "--help"}) << false << 0
-            << help << QString();
-        QTest::newRow("unknown option")
-            << l({"--bogus"}) << true << 2 << QString()
-            << QStringLiteral("tovra2000: Неизвестный параметр «bogus».\n") + Usage;
-        // The platform comes from Qt's own option alone, and neither it nor the style reaches
-        // the program's reading of the line.
-        QTest::newRow("unknown option after Qt's options")
-            << l({"-platform", "offscreen", "-style", "Fusion", "-bogus"}) << false << 2
-            << QString() << QStringLiteral("tovra2000: Неизвестный параметр «bogus».\n") + Usage;
-        QTest::newRow("two files")
-            << l({"a.tvr", "партия.tvr"}) << true << 2 << QString()
-            << QStringLiteral("tovra2000: Открыть можно только один файл.\n") + Usage;
+        QTest::addColumn<QString>("err"); // "unknown X": X unknown, then the usage
+        for (const char* language : {"ru", "en"}) {
+            auto row = [&](const char* name, const QStringList& arguments, int code,
+                           const QString& out, const QString& err) {
+                QTest::addRow("%s: %s", language, name)
+                    << QString::fromLatin1(language) << arguments << code << out << err;
+            };
+            const QString help = QStringLiteral("help");
+            row("--help", Line({"--help"}), 0, help, {});
+            row("-h", Line({"-h"}), 0, help, {});
+            row("--version", Line({"--version"}), 0, Version, {});
+            row("-v", Line({"-v"}), 0, Version, {});
+            row("help among Qt's options, a file and an unknown option",
+                Line({"-platform", "offscreen", "-reverse", "партия.tvr", "--bogus", "--help"}), 0,
+                help, {});
+            row("an unknown option", Line({"--bogus"}), 2, {}, QStringLiteral("unknown bogus"));
+            row("an unknown option of one letter", Line({"-x"}), 2, {},
+                QStringLiteral("unknown x"));
+            row("an unknown option after a file", Line({"партия.tvr", "-x"}), 2, {},
+                QStringLiteral("unknown x"));
+            row("two files", Line({"a.tvr", "партия.tvr"}), 2, {}, QStringLiteral("two files"));
+            // Qt's options with their values, some in no help, never reach the program's
+            // reading of the line.
+            row("an unknown option after Qt's options",
+                Line({"-platform", "offscreen", "-style", "Fusion", "--stylesheet=a.qss",
+                      "-widgetcount", "-display", ":7", "-title", "a.tvr", "-bogus"}),
+                2, {}, QStringLiteral("unknown bogus"));
+            row("two files among Qt's options",
+                Line({"-qwindowtitle", "b.tvr", "a.tvr", "-style=Fusion", "--reverse", "c.tvr"}), 2,
+                {}, QStringLiteral("two files"));
+        }
     }
     void linesThatEndAtOnce() {
+        QFETCH(QString, language);
         QFETCH(QStringList, arguments);
-        QFETCH(bool, display);
         QFETCH(int, code);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const TRun run = Run(arguments, display);
+        const TTexts texts = Texts(language);
+        if (err == QStringLiteral("two files")) err = texts.TooManyFiles + texts.Usage;
+        if (err.startsWith(QStringLiteral("unknown ")))
+            err = texts.Unknown(err.mid(8)) + texts.Usage;
+        const TRun run = Run(arguments, false, language);
         QVERIFY(run.Finished);
         QCOMPARE(run.Err, err);
         QCOMPARE(run.Code, code);
@@ -106,42 +156,50 @@ class TestCommandLine : public QObject {
             QCOMPARE(run.Out, out);
             return;
         }
-        QVERIFY2(run.Out.startsWith(Usage), qPrintable(run.Out));
-        for (const char* entry :
-             {"\n  -h, --help ", "\n  --help-all ", "\n  -v, --version ", "\n  файл "})
+        QVERIFY2(run.Out.startsWith(texts.Usage + texts.Description), qPrintable(run.Out));
+        for (const char* entry : {"\n  -h, --help ", "\n  --help-all ", "\n  -v, --version "})
             QVERIFY2(run.Out.contains(QString::fromUtf8(entry)), entry);
-        QVERIFY(run.Out.contains(QStringLiteral("Сохранённая игра (*.tvr)")));
+        QVERIFY(run.Out.contains(texts.FileEntry));
+        QVERIFY(run.Out.contains(texts.FileHelp));
+        QVERIFY2(!run.Out.contains(QStringLiteral("--platform")),
+                 "Qt's options only with --help-all");
     }
 
-    // The program's own texts from its translation, Qt's own in English.
-    void inEnglish() {
-        const QString usage =
-            QStringLiteral("Usage: ") + Program + QStringLiteral(" [options] [file]\n");
-        const TRun help = Run({QStringLiteral("--help")}, false, 20000, QStringLiteral("en"));
-        QVERIFY(help.Finished);
-        QCOMPARE(help.Code, 0);
-        QVERIFY2(
-            help.Out.startsWith(usage + QStringLiteral("Tovra2000: race your pieces into the "
-                                                       "opposite corner against the computer.\n")),
-            qPrintable(help.Out));
-        QVERIFY2(help.Out.contains(QStringLiteral("\n  file ")), qPrintable(help.Out));
-        QVERIFY(help.Out.contains(QStringLiteral("Saved game (*.tvr) to start with.")));
-        const TRun two = Run({QStringLiteral("a.tvr"), QStringLiteral("b.tvr")}, true, 20000,
-                             QStringLiteral("en"));
-        QVERIFY(two.Finished);
-        QCOMPARE(two.Code, 2);
-        QCOMPARE(two.Err, QStringLiteral("tovra2000: Only one file can be opened.\n") + usage);
-    }
-
-    // Qt lists its own options itself, which needs its windowing system.
+    // Qt lists its own options, in the program's language, without a display; on an X11
+    // desktop those of its X11 platform too. The program takes every one of them, with its
+    // value, as Qt's.
+    void helpAllListsQtsOptions_data() { Languages(); }
     void helpAllListsQtsOptions() {
-        const TRun run = Run({QStringLiteral("--help-all")}, true);
+        QFETCH(QString, language);
+        const TTexts texts = Texts(language);
+        const TRun run =
+            Run({QStringLiteral("--help-all")}, false, language, 20000, QStringLiteral("x11"));
         QVERIFY(run.Finished);
         QCOMPARE(run.Code, 0);
         QCOMPARE(run.Err, QString());
-        QVERIFY(run.Out.startsWith(Usage));
-        QVERIFY(run.Out.contains(QStringLiteral("--platform")));
-        QVERIFY(run.Out.contains(QStringLiteral("--reverse")));
+        QVERIFY2(run.Out.startsWith(texts.Usage + texts.Description), qPrintable(run.Out));
+        QVERIFY(run.Out.contains(texts.FileEntry));
+        QVERIFY2(run.Out.contains(texts.QtOption), qPrintable(run.Out));
+
+        // "  --name <value>  what it does": Qt's, after the program's own three.
+        QStringList line{QStringLiteral("a.tvr")};
+        const QRegularExpression entry(QStringLiteral("^  --([a-z-]+)( <[^>]+>)? "),
+                                       QRegularExpression::MultilineOption);
+        QStringList names;
+        for (auto m = entry.globalMatch(run.Out); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            names << match.captured(1);
+            line << u'-' + match.captured(1);
+            if (match.hasCaptured(2)) line << QStringLiteral("value");
+        }
+        for (const char* name : {"help-all", "platform", "reverse", "display", "title"})
+            QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+        line.removeAll(QStringLiteral("-help-all"));
+        line << QStringLiteral("b.tvr");
+        const TRun two = Run(line, false, language);
+        QVERIFY(two.Finished);
+        QCOMPARE(two.Err, texts.TooManyFiles + texts.Usage);
+        QCOMPARE(two.Code, 2);
     }
 
     // Qt's options with their values, then one file: the game starts and stays up.
@@ -149,9 +207,10 @@ class TestCommandLine : public QObject {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("партия.tvr"));
         QVERIFY(QFile::copy(QStringLiteral(TOVRA_SAVED_GAME), file));
-        const TRun run = Run({QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                              QStringLiteral("-style"), QStringLiteral("Fusion"), file},
-                             false, 1500);
+        const TRun run = Run(Line({"-platform", "offscreen", "-style", "Fusion",
+                                   "-stylesheet=a.qss", "--reverse", "-qwindowtitle", "b.tvr"})
+                                 << file,
+                             false, QStringLiteral("ru"), 1500);
         QVERIFY2(!run.Finished, qPrintable(run.Err));
         QVERIFY2(!run.Err.contains(QStringLiteral("tovra2000:")), qPrintable(run.Err));
     }

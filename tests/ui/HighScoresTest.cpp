@@ -156,7 +156,7 @@ class TestHighScores : public TFolderTest {
         QCOMPARE(f.windowTitle(), QStringLiteral("Рекорд"));
         QCOMPARE(f.minimumSize(), QSize(231, 150));
         QCOMPARE(f.maximumSize(), QSize(231, 150));
-        QCOMPARE(f.Label1->text(), QStringLiteral("Введите пожайлуста ваше имя"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Введите, пожалуйста, ваше имя"));
         QCOMPARE(f.Label1->pos(), QPoint(16, 56));
         QCOMPARE(f.Bevel1->geometry(), QRect(8, 8, 217, 105));
         QVERIFY(f.Bevel1->geometry().contains(f.Label1->geometry())); // the whole line shows

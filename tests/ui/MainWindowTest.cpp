@@ -5,6 +5,7 @@
 #include "support/Positions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,6 +17,15 @@ QSize LogicalSize(const QImage& image) {
 
 int Brightness(QRgb c) {
     return qGray(c);
+}
+
+// A caption as the menu shows it: '&' marks the mnemonic's letter.
+QString Shown(const QString& caption) {
+    return QString(caption).remove(u'&');
+}
+
+QKeySequence Alt(char16_t letter) {
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter)));
 }
 
 } // namespace
@@ -166,34 +176,39 @@ class TestMainWindow : public QObject {
         TTestForm1 form;
         QCOMPARE(form.menuBar()->actions(),
                  (QList<QAction*>{form.N1->menuAction(), form.N2->menuAction()}));
-        QCOMPARE(form.N1->title(), QStringLiteral("Игра"));
-        QCOMPARE(form.N2->title(), QStringLiteral("?"));
+        QCOMPARE(Shown(form.N1->title()), QStringLiteral("Игра"));
+        QCOMPARE(QKeySequence::mnemonic(form.N1->title()), Alt(u'И'));
+        QCOMPARE(Shown(form.N2->title()), QStringLiteral("?"));
+        QCOMPARE(QKeySequence::mnemonic(form.N2->title()), Alt(u'?'));
         QCOMPARE(form.N1->actions(),
                  (QList<QAction*>{form.N4, form.N5, form.N6, form.N3, form.N9, form.N7, form.N12,
                                   form.N17, form.N13, form.N14, form.N15, form.N8}));
         QCOMPARE(form.N2->actions(), (QList<QAction*>{form.N10, form.N16, form.N11}));
 
+        // Each caption with its mnemonic, a letter of its own in its menu.
         struct Case {
             QAction* item;
             const char* caption;
+            char16_t mnemonic;
             QKeySequence shortcut;
             bool glyph;
         };
         const Case cases[] = {
-            {form.N4, "Открыть...", QKeySequence(QStringLiteral("Ctrl+O")), true},
-            {form.N5, "Сохранить...", QKeySequence(QStringLiteral("Ctrl+S")), true},
-            {form.N3, "Новая", QKeySequence(QStringLiteral("F2")), true},
-            {form.N9, "Параметры...", QKeySequence(QStringLiteral("F10")), true},
-            {form.N12, "Отмена хода", QKeySequence(QStringLiteral("Del")), true},
-            {form.N17, "Подсказка", QKeySequence(QStringLiteral("H")), true},
-            {form.N14, "Лучшие игры...", QKeySequence(QStringLiteral("F9")), false},
-            {form.N8, "Выход", QKeySequence(), true},
-            {form.N10, "Об игре", QKeySequence(QStringLiteral("F1")), true},
-            {form.N11, "Автор", QKeySequence(QStringLiteral("Ctrl+F1")), true},
+            {form.N4, "Открыть...", u'О', QKeySequence(QStringLiteral("Ctrl+O")), true},
+            {form.N5, "Сохранить...", u'С', QKeySequence(QStringLiteral("Ctrl+S")), true},
+            {form.N3, "Новая", u'Н', QKeySequence(QStringLiteral("F2")), true},
+            {form.N9, "Параметры...", u'П', QKeySequence(QStringLiteral("F10")), true},
+            {form.N12, "Отмена хода", u'Х', QKeySequence(QStringLiteral("Del")), true},
+            {form.N17, "Подсказка", u'Д', QKeySequence(QStringLiteral("H")), true},
+            {form.N14, "Лучшие игры...", u'Л', QKeySequence(QStringLiteral("F9")), false},
+            {form.N8, "Выход", u'В', QKeySequence(), true},
+            {form.N10, "Об игре", u'О', QKeySequence(QStringLiteral("F1")), true},
+            {form.N11, "Автор", u'А', QKeySequence(QStringLiteral("Ctrl+F1")), true},
         };
         QList<QImage> glyphs;
         for (const Case& c : cases) {
-            QCOMPARE(c.item->text(), QString::fromUtf8(c.caption));
+            QCOMPARE(Shown(c.item->text()), QString::fromUtf8(c.caption));
+            QCOMPARE(QKeySequence::mnemonic(c.item->text()), Alt(c.mnemonic));
             QCOMPARE(c.item->shortcut(), c.shortcut);
             QVERIFY(!c.item->isSeparator());
             QCOMPARE(c.item->icon().isNull(), !c.glyph);
@@ -212,6 +227,37 @@ class TestMainWindow : public QObject {
             QVERIFY(separator->isSeparator());
         for (const Case& c : cases)
             if (c.item != form.N5 && c.item != form.N12) QVERIFY(c.item->isEnabled());
+        // Ctrl+Q is the exit's second key; the menu shows its first, none.
+        QCOMPARE(form.N8->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(), QKeySequence(QStringLiteral("Ctrl+Q"))}));
+    }
+
+    // Alt and a menu's letter open the menu, a letter chooses an item in it, and Ctrl+Q
+    // quits: real key presses on the window.
+    void mnemonicsAndCtrlQ() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        ClickSquare(form, 8, 8);
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+
+        QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(u'И'), QStringLiteral("и"),
+                            Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form.N1);
+        QVERIFY(QTest::qWaitForWindowExposed(form.N1));
+        QTest::sendKeyEvent(QTest::Click, form.N1, Qt::Key(u'Н'), QStringLiteral("н"),
+                            Qt::NoModifier);
+        QTRY_VERIFY(!form.N1->isVisible());
+        QCOMPARE(form.Game.GameState, gsHumanPick); // a new game
+
+        QVERIFY(ShowActive(form));
+        QTest::keyClick(&form, Qt::Key_Question, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form.N2);
+        form.N2->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        QVERIFY(ShowActive(form));
+        QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!form.isVisible());
     }
 
     // A separator is a bare line: no caption of its own is drawn beside it.

@@ -46,20 +46,21 @@ QStringList Column(std::span<const TText> texts) {
 
 const TText MainWindowTexts[] = {
     {"the title", "Товра2000", "Tovra2000"},
-    {"N1", "Игра", "Game"},
-    {"N4", "Открыть...", "Open..."},
-    {"N5", "Сохранить...", "Save..."},
-    {"N3", "Новая", "New"},
-    {"N9", "Параметры...", "Settings..."},
-    {"N12", "Отмена хода", "Undo Move"},
-    {"N17", "Подсказка", "Hint"},
-    {"N14", "Лучшие игры...", "Best Games..."},
-    {"N8", "Выход", "Exit"},
-    {"N2", "?", "?"},
+    // '&' marks the mnemonic: the letter shown underlined, with Alt in the menu bar.
+    {"N1", "&Игра", "&Game"},
+    {"N4", "&Открыть...", "&Open..."},
+    {"N5", "&Сохранить...", "&Save..."},
+    {"N3", "&Новая", "&New"},
+    {"N9", "&Параметры...", "Se&ttings..."},
+    {"N12", "Отмена &хода", "&Undo Move"},
+    {"N17", "По&дсказка", "&Hint"},
+    {"N14", "&Лучшие игры...", "&Best Games..."},
+    {"N8", "&Выход", "E&xit"},
+    {"N2", "&?", "&?"},
     {"N2 in the menu bar, for a screen reader", "Справка", "Help"},
     {"N2's menu, for a screen reader", "Справка", "Help"},
-    {"N10", "Об игре", "Rules"},
-    {"N11", "Автор", "About"},
+    {"N10", "&Об игре", "&Rules"},
+    {"N11", "&Автор", "&About"},
     {"the saved games' filter", "Сохранённая игра (*.tvr)|*.tvr", "Saved game (*.tvr)|*.tvr"},
 };
 
@@ -87,7 +88,7 @@ const TText AuthorTexts[] = {
     {"credits", "Настольная игра на доске 8 × 8", "A board game on an 8 × 8 board"},
     {"credits", "Человек против компьютера", "Human against computer"},
     {"credits, the build's version", "Версия " TOVRA_VERSION, "Version " TOVRA_VERSION},
-    {"credits", "© 2026 Разработчики Товра2000", "© 2026 The Tovra2000 developers"},
+    {"credits", "© 2026 Разработчики Товра2000", "© 2026 Tovra2000 developers"},
     {"credits", "Написана на C++ с библиотекой Qt", "Written in C++ with the Qt library"},
     {"SpeedButton1", "ОК", "OK"},
 };
@@ -127,21 +128,21 @@ const TText BestGamesTexts[] = {
 
 const TText RecordTexts[] = {
     {"the title", "Рекорд", "New Record"},
-    {"Label1", "Введите пожайлуста ваше имя", "Please enter your name"},
+    {"Label1", "Введите, пожалуйста, ваше имя", "Please enter your name"},
     {"Edit1, for a screen reader", "Ваше имя", "Your name"},
     {"BitBtn1", "OK", "OK"},
 };
 
 const TText RulesTexts[] = {
     {"the title", "Об игре", "Rules"},
-    {"Label2", "Правила игры “Товра”", "The rules of “Tovra”"},
+    {"Label2", "Правила игры «Товра»", "The rules of “Tovra”"},
     {"Label1",
      "Фишки игроков выстраиваются симметрично в противоположных углах доски. Традиционно фишки "
      "строятся или в форме квадрата или в форме треугольника.",
      "The players' pieces stand symmetrically in opposite corners of the board, traditionally "
      "as a square or as a triangle."},
     {"Label3",
-     "Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля которые "
+     "Цель обоих игроков перевести свои фишки в противоположный угол и занять те поля, которые "
      "перед началом игры занимают фишки противника.",
      "Each player aims to bring their pieces into the opposite corner, onto the squares the "
      "opponent's pieces held at the start."},
@@ -157,11 +158,11 @@ const TText RulesTexts[] = {
      "an empty square."},
     {"Label7",
      "3. Если после прыжка опять появляется возможность совершить прыжок, то           игрок "
-     "может это сделать. Таким образом за один ход можно одной фишкой          выполнить "
+     "может это сделать. Таким образом, за один ход можно одной фишкой          выполнить "
      "несколько прыжков.",
-     "3. If another jump is possible after a jump, the player may make it. So one piece can make "
-     "several jumps in one move."},
-    {"Label8", "4. За один ход нельзя выполнять и прыжок и перемещение.",
+     "3. If, after a jump, another jump becomes possible, the player may make that jump as well. "
+     "In this way a single piece can make several jumps, one after another, within one move."},
+    {"Label8", "4. За один ход нельзя выполнять и прыжок, и перемещение.",
      "4. A step and a jump are never combined in one move."},
     {"SpeedButton1", "ОК", "OK"},
 };
@@ -399,15 +400,28 @@ class TestTranslation : public QObject {
     void mainWindow() {
         TForm1& form = Form();
         QStringList texts{form.windowTitle()};
+        // Each menu of the bar, and each item of a menu, has a mnemonic of its own.
+        auto mnemonicsOf = [](const QList<QAction*>& items) {
+            QList<QKeySequence> mnemonics;
+            for (const QAction* item : items) {
+                if (item->isSeparator()) continue;
+                const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+                QVERIFY2(!mnemonic.isEmpty() && !mnemonics.contains(mnemonic),
+                         qPrintable(item->text()));
+                mnemonics << mnemonic;
+            }
+        };
+        mnemonicsOf(form.menuBar()->actions());
         for (QAction* menu : form.menuBar()->actions()) {
             texts << menu->text();
-            // A reader's name only where it differs from the caption.
+            // A reader's name only where it differs from the caption as shown.
             const QString spoken =
                 QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name);
-            if (spoken != menu->text()) texts << spoken;
+            if (spoken != QString(menu->text()).remove(u'&')) texts << spoken;
             if (!menu->menu()->accessibleName().isEmpty()) texts << menu->menu()->accessibleName();
             for (const QAction* item : menu->menu()->actions())
                 if (!item->isSeparator()) texts << item->text();
+            mnemonicsOf(menu->menu()->actions());
         }
         texts << form.OpenDialog1.Filter;
         QCOMPARE(texts, Column(MainWindowTexts));
@@ -432,6 +446,17 @@ class TestTranslation : public QObject {
         for (const auto& w : windows) {
             QCOMPARE(TextsOf(w.window), Column(w.texts));
             CheckFits(w.window);
+        }
+    }
+
+    // Each wrapped text of the rules takes every line of its box, as the Russian ones do, so
+    // the items stand as evenly in each language.
+    void rulesFillTheirLines() {
+        const TForm6& f = *Form().Forms.Form6;
+        for (const QLabel* label : {f.Label1, f.Label3, f.Label4, f.Label6, f.Label7, f.Label8}) {
+            const int line = label->fontMetrics().lineSpacing();
+            QVERIFY2(label->heightForWidth(label->width()) / line == label->height() / line,
+                     qPrintable(label->text()));
         }
     }
 

@@ -32,8 +32,26 @@ QAction* ActiveAction(QWidget* owner) {
     return nullptr;
 }
 
-// A menu item as Qt shows it, with its shortcut as the accelerator of its key binding: Orca
-// reads "mnemonic;full path;accelerator" and speaks the last.
+// The caption as it is shown: '&' marks the mnemonic's letter, "&&" stands for '&'.
+QString ShownCaption(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The first key of the item: the one the menu shows, else a second one.
+QKeySequence FirstShortcut(const QAction* action) {
+    for (const QKeySequence& key : action->shortcuts())
+        if (!key.isEmpty()) return key;
+    return {};
+}
+
+// A menu item as Qt shows it, with its mnemonic and its shortcut in its key binding: Orca
+// reads "mnemonic;full path;accelerator" and speaks the accelerator, the mnemonic only where
+// it is asked to.
 class TMenuItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     explicit TMenuItemInterface(QAction* action) : action_(action) {}
@@ -72,11 +90,10 @@ class TMenuItemInterface : public QAccessibleInterface, public QAccessibleAction
         case QAccessible::Name: {
             const QString name = action_->property(NameProperty).toString();
             if (!name.isEmpty()) return name;
-            QString caption = action_->text();
-            return caption.remove(u'&');
+            return ShownCaption(action_->text());
         }
         case QAccessible::Accelerator:
-            return action_->shortcut().toString(QKeySequence::NativeText);
+            return FirstShortcut(action_).toString(QKeySequence::NativeText);
         default:
             return {};
         }
@@ -125,8 +142,11 @@ class TMenuItemInterface : public QAccessibleInterface, public QAccessibleAction
         }
     }
     QStringList keyBindingsForAction(const QString& name) const override {
-        if (!actionNames().contains(name) || action_->shortcut().isEmpty()) return {};
-        return {QString(), QString(), action_->shortcut().toString(QKeySequence::NativeText)};
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action_->text());
+        const QKeySequence shortcut = FirstShortcut(action_);
+        if (!actionNames().contains(name) || (mnemonic.isEmpty() && shortcut.isEmpty())) return {};
+        return {mnemonic.toString(QKeySequence::NativeText), QString(),
+                shortcut.toString(QKeySequence::NativeText)};
     }
 
   private:

@@ -14,9 +14,11 @@
 #include "ui/windows/Unit6.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cassert>
+#include <vector>
 
 namespace {
 
@@ -94,14 +96,33 @@ TForm1& TProgramSetup::Form1() const {
     return Windows->Form1();
 }
 
-std::optional<int> AnswerWithoutWindows(int& argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (!AsksForHelpOrVersion(arguments)) return std::nullopt;
-    QCoreApplication app(argc, argv);
+std::optional<int> AnswerWithoutWindows(int argc, char** argv) {
+    TCommandLine line;
+    {
+        // A copy of the line: a plain application object takes Qt's debugger option out of
+        // the line it is given, and the windowed one is to see it whole.
+        std::vector<char*> copy(argv, argv + argc);
+        copy.push_back(nullptr);
+        int count = argc;
+        QCoreApplication app(count, copy.data());
+        TTranslators translators;
+        NameApplication(app, translators);
+        line = ReadCommandLine(WithoutQtOptions(QCoreApplication::arguments()));
+    }
+    if (!line.ExitCode) return std::nullopt;
+    if (!line.ListsQtOptions) {
+        Print(line);
+        return line.ExitCode;
+    }
+    // Qt lists its options only from an application of the windowing kind; its minimal
+    // platform needs no display.
+    char platform[] = "-platform";
+    char minimal[] = "minimal";
+    char* gui[] = {argv[0], platform, minimal, nullptr};
+    int count = 3;
+    QGuiApplication app(count, gui);
     TTranslators translators;
     NameApplication(app, translators);
-    const TCommandLine line = ReadCommandLine(app.arguments());
-    Print(line);
+    Print(line); // ends the program
     return line.ExitCode;
 }

@@ -57,6 +57,7 @@ class TProgramSetup {
     std::unique_ptr<TProgramWindows> Windows;
 };
 
-// Answers --help and --version as a plain application, which needs no display, before main()
-// makes the windowed one; nothing when the line asks for more.
-std::optional<int> AnswerWithoutWindows(int& argc, char** argv);
+// Answers a line that shows no window, before main() makes the windowed application: help,
+// the version, Qt's options and a wrong line, none of which needs a display. Nothing when the
+// line asks for the game.
+std::optional<int> AnswerWithoutWindows(int argc, char** argv);

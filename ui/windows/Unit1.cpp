@@ -73,39 +73,44 @@ void TForm1::CreateMenu() {
         return action;
     };
 
+    // The captions mark their mnemonics with '&', as Qt draws them: the letter underlined,
+    // Alt and the letter open the menu, the letter alone chooses an item of the open menu.
     InstallMenuInterfaces();
     QMenuBar* bar = menuBar();
     KeepAltForMenuBar(bar);
-    N1 = bar->addMenu(tr("Игра"));
+    N1 = bar->addMenu(tr("&Игра"));
     N1->setObjectName(QStringLiteral("N1"));
-    N4 = item(N1, "N4", tr("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), TGlyph::OpenFolder,
+    N4 = item(N1, "N4", tr("&Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), TGlyph::OpenFolder,
               &TForm1::N4Click);
-    N5 = item(N1, "N5", tr("Сохранить..."), QKeySequence(Qt::CTRL | Qt::Key_S), TGlyph::Diskette,
+    N5 = item(N1, "N5", tr("&Сохранить..."), QKeySequence(Qt::CTRL | Qt::Key_S), TGlyph::Diskette,
               &TForm1::N5Click);
     N6 = separator(N1, "N6");
-    N3 = item(N1, "N3", tr("Новая"), QKeySequence(Qt::Key_F2), TGlyph::LightBulb, &TForm1::N3Click);
-    N9 = item(N1, "N9", tr("Параметры..."), QKeySequence(Qt::Key_F10), TGlyph::SheetHash,
+    N3 =
+        item(N1, "N3", tr("&Новая"), QKeySequence(Qt::Key_F2), TGlyph::LightBulb, &TForm1::N3Click);
+    N9 = item(N1, "N9", tr("&Параметры..."), QKeySequence(Qt::Key_F10), TGlyph::SheetHash,
               &TForm1::N9Click);
     N7 = separator(N1, "N7");
-    N12 = item(N1, "N12", tr("Отмена хода"), QKeySequence(Qt::Key_Delete), TGlyph::UndoArrow,
+    N12 = item(N1, "N12", tr("Отмена &хода"), QKeySequence(Qt::Key_Delete), TGlyph::UndoArrow,
                &TForm1::N12Click);
-    N17 = item(N1, "N17", tr("Подсказка"), QKeySequence(Qt::Key_H), TGlyph::HintArrow,
+    N17 = item(N1, "N17", tr("По&дсказка"), QKeySequence(Qt::Key_H), TGlyph::HintArrow,
                &TForm1::N17Click);
     N13 = separator(N1, "N13");
-    N14 = item(N1, "N14", tr("Лучшие игры..."), QKeySequence(Qt::Key_F9), std::nullopt,
+    N14 = item(N1, "N14", tr("&Лучшие игры..."), QKeySequence(Qt::Key_F9), std::nullopt,
                &TForm1::N14Click);
     N15 = separator(N1, "N15");
-    N8 = item(N1, "N8", tr("Выход"), QKeySequence(), TGlyph::CrossBox, &TForm1::N8Click);
+    N8 = item(N1, "N8", tr("&Выход"), QKeySequence(), TGlyph::CrossBox, &TForm1::N8Click);
+    // Ctrl+Q quits, as in every desktop program; the menu shows the item's own shortcut, none.
+    N8->setShortcuts({QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
-    N2 = bar->addMenu(tr("?"));
+    N2 = bar->addMenu(tr("&?"));
     N2->setObjectName(QStringLiteral("N2"));
     // Speech engines say nothing for a bare "?".
     SetAccessibleMenuName(N2->menuAction(), tr("Справка"));
     N2->setAccessibleName(tr("Справка"));
-    N10 = item(N2, "N10", tr("Об игре"), QKeySequence(Qt::Key_F1), TGlyph::RulesBook,
+    N10 = item(N2, "N10", tr("&Об игре"), QKeySequence(Qt::Key_F1), TGlyph::RulesBook,
                &TForm1::N10Click);
     N16 = separator(N2, "N16");
-    N11 = item(N2, "N11", tr("Автор"), QKeySequence(Qt::CTRL | Qt::Key_F1), TGlyph::WritingHand,
+    N11 = item(N2, "N11", tr("&Автор"), QKeySequence(Qt::CTRL | Qt::Key_F1), TGlyph::WritingHand,
                &TForm1::N11Click);
 
     // A key of the window's own, in no menu: the menus stay as they were drawn.

@@ -26,7 +26,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     Image1->SetTransparent(true);
     Image1->setGeometry(100, 16, 33, 33);
 
-    Label1 = new QLabel(tr("Введите пожайлуста ваше имя"), this);
+    Label1 = new QLabel(tr("Введите, пожалуйста, ваше имя"), this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(DialogFont(13, false));
     Label1->move(16, 56);

@@ -35,7 +35,7 @@ QLabel* WrappedLabel(QWidget* parent, const QString& text, int left, int top, in
 TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     FixDialogFrame(this, tr("Об игре"), 454, 278);
 
-    Label2 = FittedLabel(this, tr("Правила игры “Товра”"), 152, 16, true);
+    Label2 = FittedLabel(this, tr("Правила игры «Товра»"), 152, 16, true);
 
     Label1 = WrappedLabel(this,
                           tr("Фишки игроков выстраиваются симметрично в противоположных "
@@ -44,7 +44,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
                           16, 32, 417, 33);
     Label3 = WrappedLabel(this,
                           tr("Цель обоих игроков перевести свои фишки в противоположный "
-                             "угол и занять те поля которые перед началом игры занимают "
+                             "угол и занять те поля, которые перед началом игры занимают "
                              "фишки противника."),
                           16, 64, 409, 33);
     Label5 = FittedLabel(this, tr("Ход выполняется следующим образом:"), 16, 96);
@@ -58,11 +58,11 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
                           16, 144, 425, 33);
     Label7 = WrappedLabel(this,
                           tr("3. Если после прыжка опять появляется возможность совершить "
-                             "прыжок, то           игрок может это сделать. Таким образом "
+                             "прыжок, то           игрок может это сделать. Таким образом, "
                              "за один ход можно одной фишкой          выполнить несколько "
                              "прыжков."),
                           16, 176, 417, 41);
-    Label8 = WrappedLabel(this, tr("4. За один ход нельзя выполнять и прыжок и перемещение."), 16,
+    Label8 = WrappedLabel(this, tr("4. За один ход нельзя выполнять и прыжок, и перемещение."), 16,
                           224, 473, 17);
 
     NarrowToFit({Label2, Label1, Label3, Label5, Label4, Label6, Label7, Label8});
