@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ui/ is a house of rooms, each a folder of one concern. Fails when
-#   - a source file stands loose at the top of ui/ instead of in a room;
+#   - a source file is in no room: in a folder not among the rooms, or loose at the top of ui/;
 #   - a file includes a header of a room at its own level or above (the board's folder never
 #     includes a window's header, for one);
 #   - files include each other around a circle. A file and the header of the same name count as
 #     one, since the one implements the other.
+# ROOT is the folder that holds ui/: the project's, or one of the small trees of its tests.
 cmake_policy(SET CMP0057 NEW)
 
 # Rooms from the bottom up; a room may include only rooms below it, and itself.
@@ -25,11 +26,6 @@ foreach(rooms IN LISTS levels)
 endforeach()
 
 set(problems "")
-file(GLOB loose ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp)
-foreach(f IN LISTS loose)
-    list(APPEND problems "${f}: a source file outside the rooms of ui/")
-endforeach()
-
 # Units are paths below ui/ without their extension: "board/BoardView".
 file(GLOB_RECURSE files RELATIVE ${ROOT}/ui ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp)
 set(units "")
@@ -37,7 +33,7 @@ foreach(f IN LISTS files)
     string(REGEX REPLACE "\\.(h|cpp)$" "" unit "${f}")
     string(REGEX MATCH "^[^/]+" room "${f}")
     if(NOT DEFINED level_of_${room})
-        list(APPEND problems "ui/${f}: in a room with no place among the rooms")
+        list(APPEND problems "ui/${f}: in no room")
         continue()
     endif()
     list(APPEND units ${unit})

@@ -378,8 +378,10 @@ lintian)
     command -v lintian > /dev/null || fail "lintian is not installed (scripts/deps.sh --tests)"
     made_deb
     # Info and pedantic tags are advice; errors and warnings fail. Lintian's own complaint about
-    # running as root goes to stderr and is no finding.
-    lintian --fail-on error,warning --no-tag-display-limit "${debs[0]}" > "$tmp/lintian.log" ||
+    # running as root goes to stderr and is no finding. Its scratch files go into our own folder,
+    # since it leaves one behind.
+    TMPDIR=$tmp lintian --fail-on error,warning --no-tag-display-limit "${debs[0]}" \
+        > "$tmp/lintian.log" ||
         fail "lintian finds errors or warnings:
 $(cat "$tmp/lintian.log")"
     ;;

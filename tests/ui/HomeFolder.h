@@ -2,11 +2,15 @@
 #pragma once
 // A home folder of the test's own while it lives: HOME, and XDG_CONFIG_HOME below it, where
 // user-dirs.dirs names the user's folders. QStandardPaths reads both afresh at every call, so
-// the file dialogs see this home at once; the old values come back at the end.
+// the file dialogs see this home at once; the old values come back at the end. Qt's own
+// dialogs keep their settings in the folder the process's first settings found, and would write
+// them there after the home is gone: their folder follows the home too.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 
 #include <optional>
@@ -14,13 +18,16 @@
 class THomeFolder {
   public:
     explicit THomeFolder(const QString& home)
-        : home_(home), oldHome_(Get("HOME")), oldConfig_(Get("XDG_CONFIG_HOME")) {
+        : home_(home), oldHome_(Get("HOME")), oldConfig_(Get("XDG_CONFIG_HOME")),
+          oldSettings_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {
         qputenv("HOME", QFile::encodeName(home));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+        SetSettings(home + QStringLiteral("/.config"));
     }
     ~THomeFolder() {
         Set("HOME", oldHome_);
         Set("XDG_CONFIG_HOME", oldConfig_);
+        SetSettings(oldSettings_);
     }
     THomeFolder(const THomeFolder&) = delete;
     THomeFolder& operator=(const THomeFolder&) = delete;
@@ -45,6 +52,11 @@ class THomeFolder {
         else
             qunsetenv(name);
     }
+    static void SetSettings(const QString& folder) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    }
     QString home_;
     std::optional<QByteArray> oldHome_, oldConfig_;
+    QString oldSettings_;
 };

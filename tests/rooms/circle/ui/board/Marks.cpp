@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/board/Marks.h"
+#include "ui/board/BoardView.h"
