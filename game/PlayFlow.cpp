@@ -113,6 +113,7 @@ TStanding TPlayFlow::Standing() const {
             if (c == cComputer) ++s.ComputerPieces, s.ComputerHome += home;
         }
     s.Settings = Settings();
+    s.Picked = Screen_.Picked;
     return s;
 }
 
@@ -190,15 +191,26 @@ void TPlayFlow::Pick(TPlayReport& Report, int x, int y) {
     Game_.GameState = gsHumanTarget;
 }
 
+// Once the game is over, whatever the player asks of the board says so.
+TPlayReport TPlayFlow::TellOver() {
+    assert(Game_.GameState == gsGameOver);
+    TPlayReport r;
+    r.Tell(TPlayEvent::Over(Screen_.Result));
+    return Finish(r);
+}
+
 TPlayReport TPlayFlow::Click(int x, int y) {
+    if (Game_.GameState == gsGameOver) return TellOver();
     TPlayReport r;
     if (!HumansTurn()) return r;
     assert(IsPlayingSquare(x, y));
     TMoveRec& move = Game_.CurrentMove;
 
     if (Game_.GameState == gsHumanPick) {
-        if (Game_.Board(x, y) != cHuman) return r;
-        Pick(r, x, y);
+        if (Game_.Board(x, y) != cHuman)
+            r.Tell(TPlayEvent::NothingPicked(x, y));
+        else
+            Pick(r, x, y);
         return Finish(r);
     }
     switch (Game_.Board(x, y)) {
@@ -346,6 +358,7 @@ void TPlayFlow::EndWith(TPlayReport& Report, TGameResult Result) {
 // The writes run in this order so that a reply which landed on the square the human left
 // gives that square back to the human.
 TPlayReport TPlayFlow::Undo() {
+    if (Game_.GameState == gsGameOver) return TellOver();
     TPlayReport r;
     if (!BetweenMoves()) return r;
     // Only a damaged saved game can bring records that point off the board.
@@ -406,6 +419,7 @@ TPlayReport TPlayFlow::Resume(const TGameRecord& Saved) {
 // pieces are the computer's, and its move is turned back. The turned game is a copy on the
 // stack: the turn allocates nothing.
 TPlayReport TPlayFlow::Hint(IComputerPlayer& Computer) {
+    if (Game_.GameState == gsGameOver) return TellOver();
     TPlayReport r;
     if (!HumansTurn()) return r;
     TGameModel turned = HalfTurned(Game_);

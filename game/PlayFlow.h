@@ -4,9 +4,11 @@
 // between the sides and the end of the game, undo, a hint, a new game and the resume after a
 // load. Each step changes the game and reports what the window must show and what happened; a
 // step that does not apply in the current state changes nothing and reports nothing, but for
-// the two the human asks for between moves and the rules refuse, a destination the picked
-// piece cannot reach and an undo with no pair to take back, which report why. The flow owns
-// the one game and lends it out read-only: every change of the game goes through a step.
+// those the human asks for between moves and the rules refuse, which report why: a square
+// with nothing picked that holds no piece of the human's, a destination the picked piece
+// cannot reach, an undo with no pair to take back, and a click, an undo or a hint once the
+// game is over. The flow owns the one game and lends it out read-only: every change of the
+// game goes through a step.
 
 #include "game/GameModel.h"
 #include "game/GameRecord.h"
@@ -29,6 +31,7 @@ struct TStanding {
     int HumanHome = 0, HumanPieces = 0;     // pieces on their goal squares, of all on the board
     int ComputerHome = 0, ComputerPieces = 0;
     TGameSettings Settings;
+    TSquare Picked = NoSquare; // the piece waiting for its destination
     bool operator==(const TStanding&) const = default;
 };
 
@@ -80,6 +83,7 @@ class TPlayFlow {
     void MarkLastMove(TPlayReport& Report, const TMoveRec& Move) const;
     void MarkPick(TPlayReport& Report, TSquare Square) const;
     TPlayReport Finish(TPlayReport Report);
+    TPlayReport TellOver();
 
     // Tests set up positions through it (tests/support/FlowAccess.h); a CTest check keeps it
     // out of everything but tests/.

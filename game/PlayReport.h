@@ -53,6 +53,9 @@ struct TClockRun {
 //                             before); OffTheRecord on the first hint of a game on the normal
 //                             level, which can no longer enter the best games
 //   NoHint                    a hint asked for, and the human has no move at all
+//   PickRefused        X, Y   a click, with nothing picked, on a square without the human's
+//                             piece
+//   GameIsOver         Result   a click, an undo or a hint asked for once the game is over
 // A move that starts has no event of its own: the pick becomes the moving piece, and the move
 // is told once it is shown to its end.
 enum class TPlayEventKind : uint8_t {
@@ -68,6 +71,8 @@ enum class TPlayEventKind : uint8_t {
     UndoRefused,
     HintGiven,
     NoHint,
+    PickRefused,
+    GameIsOver,
 };
 
 enum class TSide : uint8_t { Computer, Human };
@@ -125,6 +130,14 @@ struct TPlayEvent {
         return e;
     }
     static TPlayEvent NoMoveToHint() { return Of(TPlayEventKind::NoHint); }
+    static TPlayEvent NothingPicked(int x, int y) {
+        return OnSquare(TPlayEventKind::PickRefused, x, y);
+    }
+    static TPlayEvent Over(TGameResult result) {
+        TPlayEvent e = Of(TPlayEventKind::GameIsOver);
+        e.Result = result;
+        return e;
+    }
 
   private:
     static TPlayEvent Of(TPlayEventKind kind) {

@@ -20,6 +20,7 @@ void ShiftName(std::array<uint8_t, NameBytes>& chars, uint8_t length, int by) {
     for (std::size_t i = 0; i < length; ++i) chars[i] = static_cast<uint8_t>(chars[i] + by);
 }
 
+// A place no win holds keeps EmptySlotMoves.
 std::string MovesText(int32_t moves) {
     return moves >= EmptySlotMoves ? "- - -" : std::to_string(moves);
 }
@@ -110,6 +111,8 @@ TBestGamesTexts BestGamesTexts(const THighScoreTable& Table) {
         t.TriangleMoves[line] = MovesText(triangle.Moves);
         t.SquareNames[line] = digit + square.Name();
         t.SquareMoves[line] = MovesText(square.Moves);
+        t.TriangleFree[line] = triangle.Moves >= EmptySlotMoves;
+        t.SquareFree[line] = square.Moves >= EmptySlotMoves;
     }
     return t;
 }

@@ -57,11 +57,14 @@ void EnterHighScore(THighScoreTable& Table, int32_t Arrangement, int Place,
                     const std::string& utf8Name, int32_t MoveCount);
 
 // The table as the best games are shown: for each arrangement, places 1..3 in order, the
-// place with the winner's name and the number of moves.
+// place with the winner's name and the number of moves, and whether no win holds the place
+// (its moves show as "- - -").
 struct TBestGamesTexts {
     std::array<std::string, 3> TriangleNames;
     std::array<std::string, 3> TriangleMoves;
     std::array<std::string, 3> SquareNames;
     std::array<std::string, 3> SquareMoves;
+    std::array<bool, 3> TriangleFree{};
+    std::array<bool, 3> SquareFree{};
 };
 TBestGamesTexts BestGamesTexts(const THighScoreTable& Table);

@@ -267,6 +267,50 @@
         <source>Подсказки нет: вам некуда ходить.</source>
         <translation>No hint: you have no move.</translation>
     </message>
+    <message>
+        <source>первыми ходите вы</source>
+        <translation>you move first</translation>
+    </message>
+    <message>
+        <source>первым ходит компьютер</source>
+        <translation>the computer moves first</translation>
+    </message>
+    <message>
+        <source>первый ход %1</source>
+        <translation>first mover %1</translation>
+    </message>
+    <message>
+        <source>Игра окончена: вы выиграли. Новая игра: F2.</source>
+        <translation>Game over: you won. New game: F2.</translation>
+    </message>
+    <message>
+        <source>Игра окончена: выиграл компьютер. Новая игра: F2.</source>
+        <translation>Game over: the computer won. New game: F2.</translation>
+    </message>
+    <message>
+        <source>Игра окончена: ничья. Новая игра: F2.</source>
+        <translation>Game over: a draw. New game: F2.</translation>
+    </message>
+    <message>
+        <source>Новая игра: F2.</source>
+        <translation>New game: F2.</translation>
+    </message>
+    <message>
+        <source>Сейчас: %1, %2, %3.</source>
+        <translation>Now: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Сначала выберите свою фишку.</source>
+        <translation>First pick one of your pieces.</translation>
+    </message>
+    <message>
+        <source>Край доски.</source>
+        <translation>Edge of the board.</translation>
+    </message>
+    <message>
+        <source>Выбрана фишка %1.</source>
+        <translation>Picked piece %1.</translation>
+    </message>
 </context>
 <context>
     <name>TBoardView</name>
@@ -454,6 +498,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1, %2 - свободно</source>
+        <translation>%1, %2 - empty</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -472,6 +520,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Введите имя и нажмите Enter.</source>
+        <translation>Type your name and press Enter.</translation>
     </message>
 </context>
 <context>

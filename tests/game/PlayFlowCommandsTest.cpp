@@ -167,7 +167,8 @@ TEST(PlayFlowUndo, IsRefusedOutsideTheHumansTurnAndOnDamagedRecords) {
         const TScreen screen = flow.Screen();
         // Between moves the human asked for it, and hears why nothing happens.
         TPlayReport told;
-        if (c.state == gsGameOver || c.state == gsHumanPick || c.state == gsHumanTarget)
+        if (c.state == gsGameOver) told.Tell(TPlayEvent::Over(screen.Result));
+        if (c.state == gsHumanPick || c.state == gsHumanTarget)
             told.Tell(TPlayEvent::NothingToTakeBack());
         EXPECT_EQ(flow.Undo(), told);
         EXPECT_EQ(RecordOf(g), record);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game stands, as the flow tells a player who asks: pairs made, whose move or the
-// result, each side's pieces home, the arrangement and level; and the load's event, which
-// tells the same of the game it resumes.
+// result, each side's pieces home, the arrangement and level, the piece picked; and the load's
+// event, which tells the same of the game it resumes.
 
 #include "game/PlayFlow.h"
 #include "support/BoardText.h"
@@ -30,8 +30,9 @@ struct TStandingCase {
 };
 
 TStanding Expect(int32_t pairs, std::optional<TSide> toMove, TGameResult result, int humanHome,
-                 int computerHome, TGameSettings settings, int pieces = 10) {
-    return {pairs, toMove, result, humanHome, pieces, computerHome, pieces, settings};
+                 int computerHome, TGameSettings settings, int pieces = 10,
+                 TSquare picked = NoSquare) {
+    return {pairs, toMove, result, humanHome, pieces, computerHome, pieces, settings, picked};
 }
 
 const TGameSettings TriangleHumanNormal{arTriangle, fmHuman, lvNormal};
@@ -50,8 +51,8 @@ const TStandingCase Cases[] = {
          WritableGame(f) = TriangleGame(HumanNear, fmComputer, lvEasy, gsHumanPick);
          f.Click(1, 5);
      },
-     Expect(5, TSide::Human, TGameResult::None, 9, 4, TriangleComputerEasy)},
-    {"the human's move on its way",
+     Expect(5, TSide::Human, TGameResult::None, 9, 4, TriangleComputerEasy, 10, {1, 5})},
+    {"the human's move on its way: nothing picked any more",
      [](TPlayFlow& f) {
          WritableGame(f) = TriangleGame(HumanNear, fmHuman, lvNormal, gsHumanPick);
          f.Click(3, 2);
@@ -118,6 +119,7 @@ TEST(PlayFlowStanding, TellsPairsTurnOrResultPiecesHomeAndSettings) {
         EXPECT_EQ(seen.ComputerHome, expected.ComputerHome);
         EXPECT_EQ(seen.ComputerPieces, expected.ComputerPieces);
         EXPECT_EQ(seen.Settings, expected.Settings);
+        EXPECT_EQ(seen.Picked, expected.Picked);
     }
 }
 

@@ -179,7 +179,9 @@ TEST(PlayFlow, AComputerWithoutItsLastMoveLosesToTheHumanWhoIsHome) {
         EXPECT_EQ(r.SaveAvailable, false);
         EXPECT_EQ(r.AskRecordName, level == lvNormal);
         EXPECT_EQ(g.MoveCount, 6) << "the pass completes the pair, as a last move would";
-        EXPECT_TRUE(flow.Click(4, 1).Empty()) << "the game is over";
+        const TPlayReport after = flow.Click(4, 1);
+        EXPECT_EQ(after.SquareCount, 0) << "the game is over";
+        EXPECT_EQ(EventsOf(after), std::vector{TPlayEvent::Over(TGameResult::HumanWon)});
     }
 }
 
@@ -268,8 +270,12 @@ TEST(PlayFlow, ClicksPickRepickAndStartTheMoveOnlyOnTheHumansTurn) {
     TPlayFlow flow;
     TGameModel& g = WritableGame(flow);
     g = TriangleGame(NeitherNear, fmHuman, lvNormal, gsHumanPick);
-    EXPECT_TRUE(flow.Click(5, 5).Empty()) << "an empty square picks nothing";
-    EXPECT_TRUE(flow.Click(4, 6).Empty()) << "neither does a computer piece";
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{4, 6}}) {
+        const TPlayReport refused = flow.Click(x, y);
+        EXPECT_EQ(refused.SquareCount, 0) << "an empty square or a computer piece picks nothing";
+        EXPECT_EQ(EventsOf(refused), std::vector{TPlayEvent::NothingPicked(x, y)});
+        EXPECT_EQ(g.GameState, gsHumanPick);
+    }
     flow.Click(4, 2);
     EXPECT_EQ(g.GameState, gsHumanTarget);
     EXPECT_EQ(flow.Screen().At(4, 2), TSquarePicture::HumanPicked);
@@ -328,20 +334,24 @@ TEST(PlayFlow, TheComputersTurnSearchesThreePlies) {
 }
 
 // Each step acts in its own states only: elsewhere it changes nothing, shows nothing and asks
-// the computer nothing. Undo's states are with its own tests.
+// the computer nothing, but in the states where the player asked for it, it tells why in one
+// event. Undo's states are with its own tests.
 struct TStepKind {
     const char* what;
     std::function<TPlayReport(TPlayFlow&, IComputerPlayer&)> step;
     std::vector<TGameState> actsIn;
+    std::vector<std::pair<TGameState, TPlayEventKind>> answers = {};
 };
 
 const TStepKind StepKinds[] = {
     {"a click on a human piece",
      [](TPlayFlow& f, IComputerPlayer&) { return f.Click(4, 2); },
-     {gsHumanPick, gsHumanTarget}},
+     {gsHumanPick, gsHumanTarget},
+     {{gsGameOver, TPlayEventKind::GameIsOver}}},
     {"a click on an empty square",
      [](TPlayFlow& f, IComputerPlayer&) { return f.Click(4, 1); },
-     {gsHumanTarget}},
+     {gsHumanTarget},
+     {{gsGameOver, TPlayEventKind::GameIsOver}, {gsHumanPick, TPlayEventKind::PickRefused}}},
     {"the computer's turn",
      [](TPlayFlow& f, IComputerPlayer& computer) { return f.ComputerTurn(computer); },
      {gsComputerTurn}},
@@ -350,7 +360,8 @@ const TStepKind StepKinds[] = {
      {gsHumanAnim, gsComputerAnim}},
     {"a hint",
      [](TPlayFlow& f, IComputerPlayer& computer) { return f.Hint(computer); },
-     {gsHumanPick, gsHumanTarget}},
+     {gsHumanPick, gsHumanTarget},
+     {{gsGameOver, TPlayEventKind::GameIsOver}}},
 };
 
 TEST(PlayFlow, EachStepActsOnlyInItsStates) {
@@ -366,7 +377,15 @@ TEST(PlayFlow, EachStepActsOnlyInItsStates) {
             g.SearchDepth = 5;
             const TGameModel before = g;
             TDepthSeen computer(true);
-            EXPECT_TRUE(k.step(flow, computer).Empty());
+            TPlayReport r = k.step(flow, computer);
+            const auto answer = std::find_if(k.answers.begin(), k.answers.end(),
+                                             [state](const auto& a) { return a.first == state; });
+            if (answer != k.answers.end()) {
+                ASSERT_EQ(r.EventCount, 1);
+                EXPECT_EQ(r.Events[0].Kind, answer->second);
+                r.EventCount = 0;
+            }
+            EXPECT_TRUE(r.Empty());
             EXPECT_EQ(computer.Calls, 0);
             EXPECT_EQ(RecordOf(g), RecordOf(before));
             EXPECT_EQ(g.GameState, state);
@@ -416,7 +435,14 @@ const TEventCase EventCases[] = {
      [](TPlayFlow& f) { f.Click(4, 2); },
      [](TPlayFlow& f) { return f.Click(4, 6); },
      {TPlayEvent::Refused({4, 4, 2, 6})}},
-    {"an empty square with nothing picked", {}, [](TPlayFlow& f) { return f.Click(8, 8); }, {}},
+    {"an empty square with nothing picked",
+     {},
+     [](TPlayFlow& f) { return f.Click(8, 8); },
+     {TPlayEvent::NothingPicked(8, 8)}},
+    {"a computer piece with nothing picked",
+     {},
+     [](TPlayFlow& f) { return f.Click(4, 6); },
+     {TPlayEvent::NothingPicked(4, 6)}},
     {"the start of a move",
      [](TPlayFlow& f) { f.Click(4, 2); },
      [](TPlayFlow& f) { return f.Click(4, 1); },
@@ -534,7 +560,22 @@ const TEventCase EventCases[] = {
          RunHumanMove(f, HumanHomeStep);
      },
      [](TPlayFlow& f) { return f.Undo(); },
-     {TPlayEvent::NothingToTakeBack()}},
+     {TPlayEvent::Over(TGameResult::HumanWon)}},
+    {"a click once the game ended in a draw",
+     [](TPlayFlow& f) {
+         SetRows(f, ComputerHomeHumanNear, fmHuman);
+         RunHumanMove(f, HumanHomeStep);
+     },
+     [](TPlayFlow& f) { return f.Click(2, 3); },
+     {TPlayEvent::Over(TGameResult::Draw)}},
+    {"a hint once the computer won",
+     [](TPlayFlow& f) {
+         SetRows(f, ComputerNear, fmHuman);
+         WritableGame(f).GameState = gsComputerTurn;
+         RunComputerMove(f, ComputerHomeStep);
+     },
+     HintOfHumanStep,
+     {TPlayEvent::Over(TGameResult::ComputerWon)}},
     {"a new game",
      {},
      [](TPlayFlow& f) { return f.NewGame(SquareComputerEasy); },

@@ -189,11 +189,13 @@ void TFlowSoak::HumanTurn() {
         Finish(HumanStuck);
         return;
     }
-    // A click on a square without a human piece picks nothing.
+    // A click on a square without a human piece picks nothing, and says so.
     if (Human->Chance(1, 10)) {
         const auto [x, y] =
             SquareHolding(Game.Board, Human->Chance(1, 2) ? cComputer : cEmpty, *Human);
-        ASSERT_TRUE(Flow.Click(x, y).Empty());
+        TPlayReport refused;
+        refused.Tell(TPlayEvent::NothingPicked(x, y));
+        ASSERT_EQ(Flow.Click(x, y), refused);
         ++Tally.IgnoredClicks;
     }
     // Now and then a hint, which the human may follow or not.

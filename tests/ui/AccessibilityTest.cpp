@@ -32,6 +32,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -128,6 +129,14 @@ void MoveByKeys(TForm1& form, TMoveRec m) {
     Press(form, Qt::Key_Return);
 }
 
+// Shown and active, with the reader told of the game it starts on, the log cleared.
+bool ShowStarted(TForm1& form) {
+    if (!ShowActive(form)) return false;
+    QCoreApplication::processEvents(); // the start is told once the activation is through
+    Events().clear();
+    return true;
+}
+
 // The squares whose state reads focused.
 QList<QPoint> FocusedSquares(const TForm1& form) {
     QList<QPoint> focused;
@@ -167,7 +176,7 @@ class TestAccessibility : public QObject {
     // tree table or a tree with the table interface, whenever the row changes.
     void theBoardIsATableOfSquares() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QAccessibleInterface* board = Interface(Board(form));
         QVERIFY(board);
         QCOMPARE(board->role(), QAccessible::Grouping);
@@ -207,7 +216,7 @@ class TestAccessibility : public QObject {
     // What stands on a square, as the board shows it.
     void whatStandsOnASquare() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QCOMPARE(SquareName(form, 1, 1), QStringLiteral("a8, фишка компьютера"));
         QCOMPARE(SquareName(form, 5, 5), QStringLiteral("e4, пусто"));
         QCOMPARE(SquareName(form, 4, 4), QStringLiteral("d5, пусто"));
@@ -236,7 +245,7 @@ class TestAccessibility : public QObject {
     // Pressing a square is a click there.
     void pressingASquareClicksIt() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QAccessibleActionInterface* action = Interface(form.PieceImage(7, 7))->actionInterface();
         QVERIFY(action);
         QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
@@ -249,7 +258,7 @@ class TestAccessibility : public QObject {
     // The framed square reads as focused, and the reader is told when the frame moves.
     void theFramedSquareHasTheFocus() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QAccessibleInterface* board = Interface(Board(form));
         QCOMPARE(FocusedSquares(form), QList<QPoint>{});
         QCOMPARE(board->focusChild(), nullptr);
@@ -281,7 +290,7 @@ class TestAccessibility : public QObject {
     // once it has been shown.
     void aPairAndItsUndoAreAnnounced() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         MoveByKeys(form, {6, 6, 7, 6});
         QCOMPARE(Announcements(form), (QStringList{"Выбрана фишка f2"}));
         form.Timer2Timer();
@@ -318,6 +327,15 @@ class TestAccessibility : public QObject {
                           Qt::Key_Up,   Qt::Key_Up,    Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Up,
                           Qt::Key_Up,   Qt::Key_Space}
             << QStringList{"Выбрана фишка h1", "Фишка h1 не может пойти на a8."};
+        QTest::newRow("Space on an empty square with nothing picked")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space}
+            << QStringList{"Сначала выберите свою фишку."};
+        QTest::newRow("Enter on the computer's piece with nothing picked")
+            << QList<int>{Qt::Key_Up,   Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                          Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+                          Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Up,
+                          Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Return}
+            << QStringList{"Сначала выберите свою фишку."};
         QTest::newRow("F2") << QList<int>{Qt::Key_F2}
                             << QStringList{"Новая игра: треугольник, первыми ходите вы."};
     }
@@ -326,7 +344,7 @@ class TestAccessibility : public QObject {
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, spoken);
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QVERIFY(!form.N12->isEnabled());
         const TBoard before = form.Game.Board;
         Events().clear();
@@ -335,11 +353,76 @@ class TestAccessibility : public QObject {
         QVERIFY(form.Game.Board == before);
     }
 
+    // An arrow that would leave the board says so, once a press, and leaves the reader on
+    // the square; a key before the first arrow shows the frame as an arrow would.
+    void theEdgeIsTold_data() {
+        QTest::addColumn<int>("first");
+        QTest::newRow("an arrow first") << int(Qt::Key_Left);
+        QTest::newRow("Space first") << int(Qt::Key_Space);
+        QTest::newRow("Enter first") << int(Qt::Key_Return);
+    }
+    void theEdgeIsTold() {
+        QFETCH(int, first);
+        TTestForm1 form;
+        QVERIFY(ShowStarted(form));
+        int count = 0;
+        Press(form, Qt::Key(first));
+        QCOMPARE(FocusEvents(form, count), form.PieceImage(8, 8));
+        QCOMPARE(count, 1);
+        QVERIFY(Announcements(form).isEmpty());
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down}) {
+            Events().clear();
+            Press(form, key);
+            QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(Board(form), &held);
+            QCOMPARE(Announcements(form), QStringList{"Край доски."});
+            QCOMPARE(FocusEvents(form, count), nullptr);
+            QCOMPARE(form.Board->Keyboard()->Square(), QPoint(8, 8));
+        }
+        Events().clear();
+        Press(form, Qt::Key_Left);
+        QVERIFY(Announcements(form).isEmpty());
+        QCOMPARE(FocusEvents(form, count), form.PieceImage(7, 8));
+    }
+
+    // A reader hears the game the program starts on once, after the window and the board,
+    // and only when nothing was told before it.
+    void theStartIsToldOnce() {
+        {
+            TTestForm1 form;
+            QVERIFY(ShowActive(form));
+            QTRY_COMPARE(Announcements(form),
+                         QStringList{"Новая игра: треугольник, первыми ходите вы."});
+            const std::vector<TEvent>& events = Events();
+            const auto focus = std::find_if(events.begin(), events.end(), [&](const TEvent& e) {
+                return e.Type == QAccessible::Focus && e.Object == Board(form);
+            });
+            const auto alert = std::find_if(events.begin(), events.end(), [](const TEvent& e) {
+                return e.Type == QAccessible::Alert;
+            });
+            QVERIFY(focus < alert);
+            TForm3 author(&form);
+            form.Forms.Form3 = &author;
+            TModalAnswer answer;
+            form.N11Click();
+            Events().clear();
+            QVERIFY(ShowActive(form));
+            QCoreApplication::processEvents();
+            QVERIFY(Announcements(form).isEmpty());
+        }
+        TTestForm1 form;
+        StartGame(form, arSquare, fmHuman, lvEasy);
+        Events().clear();
+        QVERIFY(ShowActive(form));
+        QCoreApplication::processEvents();
+        QVERIFY(Announcements(form).isEmpty());
+    }
+
     // A step's events that the board shows by itself say nothing: picking h4, then h3, drops
     // h4 on the way, and the reader hears the two picks alone.
     void eventsWithoutWordsAreNotAnnounced() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         Events().clear();
         ClickSquare(form, 8, 5);
         ClickSquare(form, 8, 6);
@@ -352,7 +435,7 @@ class TestAccessibility : public QObject {
     // announcers has come round.
     void aReaderThatKeepsNamesHearsEachAnnouncement() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         const QList<TAnnouncer*> announcers = form.findChildren<TAnnouncer*>();
         QCOMPARE(announcers.size(), qsizetype(TBoardAccessibility::AnnouncerCount));
         for (TAnnouncer* announcer : announcers) {
@@ -382,7 +465,7 @@ class TestAccessibility : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("партия.tvr"));
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         for (TFileDialog* dialog :
              std::initializer_list<TFileDialog*>{&form.SaveDialog1, &form.OpenDialog1})
             dialog->Answer = [path](TFileDialog& d) {
@@ -423,14 +506,19 @@ class TestAccessibility : public QObject {
                "из 6. Расстановка: квадрат, лёгкий уровень.";
         QTest::newRow("over")
             << 3
-            << "Сделано ходов: 1. Игра окончена. Вы выиграли! Дома: ваших фишек 10 из 10, фишек "
-               "компьютера 9 из 10. Расстановка: треугольник, нормальный уровень.";
+            << "Сделано ходов: 1. Игра окончена: вы выиграли. Новая игра: F2. Дома: ваших фишек "
+               "10 из 10, фишек компьютера 9 из 10. Расстановка: треугольник, нормальный "
+               "уровень.";
+        QTest::newRow("a piece picked")
+            << 4
+            << "Сделано ходов: 0, ваш ход. Выбрана фишка h4. Дома: ваших фишек 0 из 10, фишек "
+               "компьютера 0 из 10. Расстановка: треугольник, нормальный уровень.";
     }
     void ctrlITellsWhereTheGameStands() {
         QFETCH(int, at);
         QFETCH(QString, spoken);
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         if (at == 1 || at == 2) {
             StartGame(form, arSquare, fmHuman, lvEasy);
             // Two of the human's pieces home in the top-left corner, three of the computer's in
@@ -455,6 +543,7 @@ class TestAccessibility : public QObject {
             RunDisplay(form);
             QCOMPARE(form.Game.GameState, gsGameOver);
         }
+        if (at == 4) ClickSquare(form, 8, 5);
         Events().clear();
         QTest::keyClick(form.windowHandle(), Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(Announcements(form), QStringList{spoken});
@@ -463,7 +552,7 @@ class TestAccessibility : public QObject {
     // A new game is told with its arrangement and who moves first, whoever starts it.
     void aNewGameIsAnnounced() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         Events().clear();
         StartGame(form, arSquare, fmComputer, lvEasy);
         QCOMPARE(Announcements(form), QStringList{"Новая игра: квадрат, первым ходит компьютер."});
@@ -472,7 +561,7 @@ class TestAccessibility : public QObject {
     // A computer without a move passes right after the human's move, and both are told.
     void aPassIsAnnounced() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         SetPosition(form, {"122.....", "2.......", "2.......", "........", "........", "........",
                            "........", ".......2"});
         MoveByKeys(form, {8, 8, 8, 7});
@@ -496,7 +585,7 @@ class TestAccessibility : public QObject {
     void aHintIsAnnounced() {
         QFETCH(int, level);
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         StartGame(form, arTriangle, fmHuman, level);
         // The only move: h1-h2.
         SetPosition(form, {"211.....", "1.......", "1.......", "........", "........", "........",
@@ -519,7 +608,7 @@ class TestAccessibility : public QObject {
     // A human walled in hears why no piece is picked.
     void noHintIsAnnouncedWithoutAMove() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         SetPosition(form, {"211.....", "1.......", "1.......", "........", "........", "........",
                            "........", "........"});
         Events().clear();
@@ -533,7 +622,7 @@ class TestAccessibility : public QObject {
     // computer's reply and its display are over.
     void aHeldKeyActsOnce() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         const auto repeat = [&](Qt::Key key, const QString& text) {
             QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text, true);
             QApplication::sendEvent(Board(form), &e);
@@ -561,7 +650,7 @@ class TestAccessibility : public QObject {
     // square's, with the new name.
     void aSquareChangingUnderTheFrameTellsItsName() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         ClickSquare(form, 8, 5);
         ClickSquare(form, 8, 4);
         RunDisplay(form);
@@ -585,7 +674,7 @@ class TestAccessibility : public QObject {
     // an undo tell the reader.
     void pickingChangesTheSelection() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QObject* h4 = form.PieceImage(8, 5);
         QObject* h3 = form.PieceImage(8, 6);
         auto selectedChanges = [](QObject* square) {
@@ -631,7 +720,7 @@ class TestAccessibility : public QObject {
     // A jump chain is told from where to where.
     void aChainIsToldFromWhereToWhere() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         SetPosition(form, {"........", "........", "........", "........", "..1.....", ".2......",
                            "1.......", "2......."});
         MoveByKeys(form, {1, 3, 8, 4});
@@ -646,22 +735,26 @@ class TestAccessibility : public QObject {
         QTest::addColumn<TMoveRec>("move");
         QTest::addColumn<QString>("moveText");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("over"); // what each key says after the end
         // Near-finished triangle games: the human's goal is the top-left triangle.
         QTest::newRow("the human wins")
             << int(fmComputer) << QStringList{"2222....", "222.....", "22......", ".2......",
                                               "....1...", "......11", ".....111", "....1111"}
             << true << TMoveRec{2, 1, 4, 4} << "Вы: b5–a5"
-            << "Игра окончена. Вы выиграли!";
+            << "Игра окончена. Вы выиграли!"
+            << "Игра окончена: вы выиграли. Новая игра: F2.";
         QTest::newRow("the computer wins")
             << int(fmHuman) << QStringList{"2222....", "222.....", "22......", ".2.....1",
                                            "........", "......11", ".....111", "....1111"}
             << false << TMoveRec{8, 8, 4, 5} << "Компьютер: h5–h4"
-            << "Игра окончена. Выиграл компьютер.";
+            << "Игра окончена. Выиграл компьютер."
+            << "Игра окончена: выиграл компьютер. Новая игра: F2.";
         QTest::newRow("a draw") << int(fmHuman)
                                 << QStringList{"2222....", "222.....", "22......", ".2......",
                                                ".......1", "......11", ".....111", "....1111"}
                                 << true << TMoveRec{2, 1, 4, 4} << "Вы: b5–a5"
-                                << "Игра окончена. Ничья.";
+                                << "Игра окончена. Ничья."
+                                << "Игра окончена: ничья. Новая игра: F2.";
     }
 
     void theResultInWords() {
@@ -671,8 +764,9 @@ class TestAccessibility : public QObject {
         QFETCH(TMoveRec, move);
         QFETCH(QString, moveText);
         QFETCH(QString, result);
+        QFETCH(QString, over);
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         WritableGame(form).FirstMover = firstMover;
         std::array<std::string, 8> rows;
         TRows text;
@@ -688,6 +782,21 @@ class TestAccessibility : public QObject {
         RunDisplay(form);
         QCOMPARE(form.Game.GameState, gsGameOver);
         QCOMPARE(Announcements(form), (QStringList{moveText, result}));
+
+        // Every key that plays still answers, once a press, and changes nothing. The frame
+        // stands where the player left it; without one, the first key shows it.
+        if (!form.Board->Keyboard()->FrameShown()) Press(form, Qt::Key_Left);
+        const TBoard board = form.Game.Board;
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_H, Qt::Key_Delete}) {
+            Events().clear();
+            QTest::keyPress(form.windowHandle(), key);
+            QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(Board(form), &held);
+            QTest::keyRelease(form.windowHandle(), key);
+            QCOMPARE(Announcements(form), QStringList{over});
+        }
+        QVERIFY(form.Game.Board == board);
+        QCOMPARE(form.Game.GameState, gsGameOver);
     }
 
     // When a window closes, the reader is back on the framed square, after the board.
@@ -695,7 +804,7 @@ class TestAccessibility : public QObject {
         TTestForm1 form;
         TForm3 author(&form);
         form.Forms.Form3 = &author;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         FrameTo(form, 7, 6);
         TModalAnswer answer;
         form.N11Click();
@@ -746,11 +855,13 @@ class TestAccessibility : public QObject {
             }
         });
         form4.exec();
-        QCOMPARE(read,
-                 (QStringList{"Треугольник, 1 - No name - - - -", "Треугольник, 2 - Иван - 40",
-                              "Треугольник, 3 - No name - - - -", "Квадрат, 1 - Слепой игр - 21",
-                              "Квадрат, 2 - No name - - - -", "Квадрат, 3 - No name - - - -", "OK",
-                              "Треугольник, 1 - No name - - - -"}));
+        // A place no win holds reads as free; the eye still sees the file's name and dashes.
+        QCOMPARE(read, (QStringList{"Треугольник, 1 - свободно", "Треугольник, 2 - Иван - 40",
+                                    "Треугольник, 3 - свободно", "Квадрат, 1 - Слепой игр - 21",
+                                    "Квадрат, 2 - свободно", "Квадрат, 3 - свободно", "OK",
+                                    "Треугольник, 1 - свободно"}));
+        QCOMPARE(form4.Label3->text(), QStringLiteral("1 - No name"));
+        QCOMPARE(form4.Label9->text(), QStringLiteral("- - -"));
         const QLabel* names[] = {form4.Label3, form4.Label4, form4.Label5,
                                  form4.Label6, form4.Label7, form4.Label8};
         const QLabel* moves[] = {form4.Label9,  form4.Label10, form4.Label11,
@@ -813,7 +924,7 @@ class TestAccessibility : public QObject {
     // the key binding; Ctrl+Q, the exit's second key, is told too. "?" reads as a word.
     void theMenusTellTheirShortcuts() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         const struct {
             QAction* item;
             const char* name;

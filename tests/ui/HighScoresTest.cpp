@@ -7,6 +7,7 @@
 #include "storage/HighScoreFile.h"
 #include "support/BestGamesLabels.h"
 #include "support/FolderTest.h"
+#include "ui/board/Announcer.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Forms.h"
 #include "ui/windows/DialogLook.h"
@@ -168,7 +169,7 @@ class TestHighScores : public TFolderTest {
         QCOMPARE(f.Image1->geometry(), QRect(100, 16, 33, 33));
 
         // Each opening shows the face and an empty box with the cursor in it; Tab goes on to
-        // OK; Esc does nothing without a cancel button.
+        // OK; Esc keeps the dialog open without a cancel button, and says how to go on.
         for (int opening = 1; opening <= 2; ++opening) {
             const int result = ExecWith(f, [&] {
                 QVERIFY(f.Image1->Picture() == form1.Image11->Picture());
@@ -177,6 +178,7 @@ class TestHighScores : public TFolderTest {
                 TypeText(f.Edit1, QStringLiteral("Ёжик"));
                 QTest::keyClick(f.Edit1, Qt::Key_Escape);
                 QVERIFY(f.isVisible());
+                QCOMPARE(f.Announcer->Text(), QStringLiteral("Введите имя и нажмите Enter."));
                 QTest::keyClick(f.Edit1, Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.BitBtn1));
                 QTest::keyClick(f.BitBtn1, Qt::Key_Space);

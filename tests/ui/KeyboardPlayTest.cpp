@@ -218,15 +218,26 @@ class TestKeyboardPlay : public QObject {
         }
     }
 
-    // Without the frame there is no square to act on.
-    void spaceWithoutTheFrameDoesNothing() {
+    // Without the frame there is no square to act on: Space or Enter shows it where it
+    // stands, as an arrow would, and the next one acts.
+    void spaceWithoutTheFrameShowsIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void spaceWithoutTheFrameShowsIt() {
+        QFETCH(int, key);
         TTestForm1 form;
         QVERIFY(ShowActive(form));
         const TSeen before = Seen(form);
-        Press(form, Qt::Key_Space);
-        Press(form, Qt::Key_Return);
+        Press(form, Qt::Key(key));
         QCOMPARE(Seen(form), before);
-        QVERIFY(!form.Board->Keyboard()->FrameShown());
+        QVERIFY(form.Board->Keyboard()->FrameShown());
+        QCOMPARE(FramedSquare(form), QPoint(8, 8));
+        Press(form, Qt::Key(key));
+        QCOMPARE(form.Game.GameState, gsHumanTarget);
+        QCOMPARE(form.Game.CurrentMove.FromX, 8);
+        QCOMPARE(form.Game.CurrentMove.FromY, 8);
     }
 
     void aClickHidesTheFrameUntilTheNextArrow() {
@@ -238,6 +249,8 @@ class TestKeyboardPlay : public QObject {
         const TSeen before = Seen(form);
         Press(form, Qt::Key_Space);
         QCOMPARE(Seen(form), before);
+        QCOMPARE(FramedSquare(form), QPoint(6, 7)); // back where it was
+        ClickSquare(form, 2, 2);
         Press(form, Qt::Key_Right);
         QCOMPARE(FramedSquare(form), QPoint(6, 7)); // where it was, not moved
         Press(form, Qt::Key_Right);

@@ -11,6 +11,8 @@
 #include "ui/files/FileAccess.h"
 #include "ui/files/LoadWarning.h"
 #include "ui/program/Program.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit5.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -117,13 +119,25 @@ const TText BestGamesTexts[] = {
     {"Label14", "- - -", "- - -"},
     {"its tooltip", "Кол-во ходов", "Number of moves"},
     {"SpeedButton1", "OK", "OK"},
-    {"Entry1, for a screen reader", "Треугольник, 1 - No name - - - -",
-     "Triangle, 1 - No name - - - -"},
-    {"Entry2", "Треугольник, 2 - No name - - - -", "Triangle, 2 - No name - - - -"},
-    {"Entry3", "Треугольник, 3 - No name - - - -", "Triangle, 3 - No name - - - -"},
-    {"Entry4", "Квадрат, 1 - No name - - - -", "Square, 1 - No name - - - -"},
-    {"Entry5", "Квадрат, 2 - No name - - - -", "Square, 2 - No name - - - -"},
-    {"Entry6", "Квадрат, 3 - No name - - - -", "Square, 3 - No name - - - -"},
+    {"Entry1, for a screen reader: a place no win holds", "Треугольник, 1 - свободно",
+     "Triangle, 1 - empty"},
+    {"Entry2", "Треугольник, 2 - свободно", "Triangle, 2 - empty"},
+    {"Entry3", "Треугольник, 3 - свободно", "Triangle, 3 - empty"},
+    {"Entry4", "Квадрат, 1 - свободно", "Square, 1 - empty"},
+    {"Entry5", "Квадрат, 2 - свободно", "Square, 2 - empty"},
+    {"Entry6", "Квадрат, 3 - свободно", "Square, 3 - empty"},
+};
+
+// What a reader hears of a dialog beyond its controls.
+const TText DialogReadingTexts[] = {
+    {"the settings as they open, on the easy level",
+     "Сейчас: квадрат, первым ходит компьютер, лёгкий уровень.\nНа лёгком уровне сложности вы не "
+     "сможете попасть в таблицу рекордов.",
+     "Now: square, the computer moves first, easy level.\nWins on the easy level never enter the "
+     "best games."},
+    {"the settings as they open", "Сейчас: треугольник, первыми ходите вы, нормальный уровень.",
+     "Now: triangle, you move first, normal level."},
+    {"Esc in the record dialog", "Введите имя и нажмите Enter.", "Type your name and press Enter."},
 };
 
 const TText RecordTexts[] = {
@@ -260,6 +274,16 @@ const TText AnnouncementTexts[] = {
     {"a loaded game of a damaged file's settings",
      "Загружена игра: расстановка 2, уровень 2, сделано ходов: 5, ваш ход.",
      "Loaded game: arrangement 2, level 2, moves made: 5, your move."},
+    {"a square with nothing picked", "Сначала выберите свою фишку.",
+     "First pick one of your pieces."},
+    {"a key once the human won", "Игра окончена: вы выиграли. Новая игра: F2.",
+     "Game over: you won. New game: F2."},
+    {"a key once the computer won", "Игра окончена: выиграл компьютер. Новая игра: F2.",
+     "Game over: the computer won. New game: F2."},
+    {"a key once the game ended in a draw", "Игра окончена: ничья. Новая игра: F2.",
+     "Game over: a draw. New game: F2."},
+    {"a key in a game of a damaged file's settings that cannot go on", "Новая игра: F2.",
+     "New game: F2."},
     {"a saved game", "Игра сохранена: партия.tvr.", "Game saved: партия.tvr."},
     {"where the game stands (Ctrl+I)",
      "Сделано ходов: 12, ваш ход. Дома: ваших фишек 3 из 10, фишек компьютера 5 из 10. "
@@ -272,10 +296,16 @@ const TText AnnouncementTexts[] = {
      "Moves made: 7, the computer's move. Home: 0 of your 9 pieces, 1 of the computer's 9. "
      "Arrangement: square, easy level."},
     {"where the game stands once it is over",
-     "Сделано ходов: 30. Игра окончена. Вы выиграли! Дома: ваших фишек 10 из 10, фишек "
-     "компьютера 9 из 10. Расстановка: треугольник, нормальный уровень.",
-     "Moves made: 30. Game over. You won! Home: 10 of your 10 pieces, 9 of the computer's 10. "
-     "Arrangement: triangle, normal level."},
+     "Сделано ходов: 30. Игра окончена: вы выиграли. Новая игра: F2. Дома: ваших фишек 10 из 10, "
+     "фишек компьютера 9 из 10. Расстановка: треугольник, нормальный уровень.",
+     "Moves made: 30. Game over: you won. New game: F2. Home: 10 of your 10 pieces, 9 of the "
+     "computer's 10. Arrangement: triangle, normal level."},
+    {"where the game stands with a piece picked",
+     "Сделано ходов: 3, ваш ход. Выбрана фишка h4. Дома: ваших фишек 0 из 10, фишек компьютера 0 "
+     "из 10. Расстановка: треугольник, лёгкий уровень.",
+     "Moves made: 3, your move. Picked piece h4. Home: 0 of your 10 pieces, 0 of the computer's "
+     "10. Arrangement: triangle, easy level."},
+    {"an arrow at the board's edge", "Край доски.", "Edge of the board."},
 };
 
 // Shown over the board, and spoken, with the first hint of a game on the normal level.
@@ -447,6 +477,17 @@ class TestTranslation : public QObject {
             QCOMPARE(TextsOf(w.window), Column(w.texts));
             CheckFits(w.window);
         }
+
+        QStringList heard;
+        for (const TGameSettings settings : {TGameSettings{arSquare, fmComputer, lvEasy},
+                                             TGameSettings{arTriangle, fmHuman, lvNormal}}) {
+            forms.Form2->SetSettings(settings);
+            forms.Form2->FormActivate();
+            heard << forms.Form2->accessibleDescription();
+        }
+        QTest::keyClick(forms.Form5, Qt::Key_Escape);
+        heard << forms.Form5->Announcer->Text();
+        QCOMPARE(heard, Column(DialogReadingTexts));
     }
 
     // Each wrapped text of the rules takes every line of its box, as the Russian ones do, so
@@ -551,6 +592,11 @@ class TestTranslation : public QObject {
             TPlayEvent::Resumed({arTriangle, fmHuman, lvNormal}, 37),
             TPlayEvent::Resumed({arSquare, fmComputer, lvEasy}, 0),
             TPlayEvent::Resumed({2, fmHuman, 2}, 5),
+            TPlayEvent::NothingPicked(8, 4),
+            TPlayEvent::Over(TGameResult::HumanWon),
+            TPlayEvent::Over(TGameResult::ComputerWon),
+            TPlayEvent::Over(TGameResult::Draw),
+            TPlayEvent::Over(TGameResult::None),
         };
         QStringList heard;
         for (std::size_t i = 0; i < std::size(events); ++i) {
@@ -590,8 +636,18 @@ class TestTranslation : public QObject {
                                                     10,
                                                     9,
                                                     10,
-                                                    {arTriangle, fmHuman, lvNormal}}})
+                                                    {arTriangle, fmHuman, lvNormal}},
+                                          TStanding{3,
+                                                    TSide::Human,
+                                                    TGameResult::None,
+                                                    0,
+                                                    10,
+                                                    0,
+                                                    10,
+                                                    {arTriangle, fmHuman, lvEasy},
+                                                    {8, 5}}})
             heard << StandingText(standing);
+        heard << EdgeText();
         QCOMPARE(heard, Column(AnnouncementTexts));
 
         ClickSquare(form, 8, 5);

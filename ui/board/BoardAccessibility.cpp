@@ -103,6 +103,10 @@ QString EventText(const TPlayEvent& e) {
                                            "Подсказки нет: вам некуда ходить.");
     case TPlayEventKind::LoadedGameResumed:
         return LoadedGameText(e.Settings, e.MoveCount, e.Side);
+    case TPlayEventKind::PickRefused:
+        return NothingPickedText();
+    case TPlayEventKind::GameIsOver:
+        return GameOverText(e.Result);
     case TPlayEventKind::PieceDropped:
         break;
     }
@@ -110,15 +114,6 @@ QString EventText(const TPlayEvent& e) {
 }
 
 } // namespace
-
-QString SquareName(int x, int y) {
-    assert(IsPlayingSquare(x, y));
-    return QStringLiteral("%1%2").arg(QChar(u'a' + (x - 1))).arg(9 - y);
-}
-
-QString MoveText(const TMoveRec& move) {
-    return SquareName(move.FromX, move.FromY) + u'–' + SquareName(move.ToX, move.ToY);
-}
 
 TBoardAccessibility::TBoardAccessibility(QWidget& board, const TSquareImages& squares,
                                          TBoardKeyboard& keyboard, const TScreen& screen)
@@ -132,6 +127,7 @@ TBoardAccessibility::TBoardAccessibility(QWidget& board, const TSquareImages& sq
         tr("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
     connect(&board_, &QObject::destroyed, [board = &board_] { Boards().remove(board); });
     connect(&keyboard_, &TBoardKeyboard::FrameChanged, this, &TBoardAccessibility::FrameChanged);
+    connect(&keyboard_, &TBoardKeyboard::EdgeReached, this, [this] { Announce(EdgeText()); });
     board_.installEventFilter(this);
 }
 

@@ -7,6 +7,7 @@
 #include "game/PlayReport.h"
 #include "ui/board/Announcer.h"
 #include "ui/board/SquareImages.h"
+#include "ui/board/StandingWords.h"
 
 #include <QObject>
 #include <QString>
@@ -15,11 +16,6 @@
 
 class QWidget;
 class TBoardKeyboard;
-
-// A square as a chess player names it: a–h from the left, 1–8 from the bottom.
-QString SquareName(int x, int y);
-// "b7–b5": from where to where, whatever the jumps between.
-QString MoveText(const TMoveRec& move);
 
 // What a square shows.
 enum class TSquareContent { Empty, Human, Computer, Picked };

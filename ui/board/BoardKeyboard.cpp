@@ -59,33 +59,40 @@ bool TBoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// Every key the board takes answers once for each press: a held key acts once.
 bool TBoardKeyboard::KeyPress(int key, bool autoRepeat) {
     if (const QPoint step = Step(key); !step.isNull()) {
+        const QPoint to(std::clamp(square_.x() + step.x(), 1, 8),
+                        std::clamp(square_.y() + step.y(), 1, 8));
         // The first arrow only shows where the frame stands.
-        if (shown_) {
-            square_.setX(std::clamp(square_.x() + step.x(), 1, 8));
-            square_.setY(std::clamp(square_.y() + step.y(), 1, 8));
+        if (shown_ && to == square_) {
+            if (!autoRepeat) emit EdgeReached();
+            return true;
         }
+        if (shown_) square_ = to;
         ShowFrame(true);
         return true;
     }
-    // Delete reaches the board only while the menu's undo is off; the flow then says why.
-    if (key == Qt::Key_Delete) {
-        emit UndoAsked();
-        return true;
-    }
+    // Delete and H reach the board only while the menu's item is off; the flow then says why.
     // X11 reads the key of H as H in every layout when a Latin one is loaded too, and gives
     // the menu's shortcut the key, so a second shortcut for "Р" would make both ambiguous.
-    if (key == CyrillicEr) {
-        emit HintAsked();
+    if (key == Qt::Key_Delete || key == Qt::Key_H || key == CyrillicEr) {
+        if (autoRepeat) return true;
+        if (key == Qt::Key_Delete)
+            emit UndoAsked();
+        else
+            emit HintAsked();
         return true;
     }
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    // A held key acts once; without a frame there is no square to act on.
-    if (shown_ && !autoRepeat) {
-        TImage* square = ImageAt(squares_, square_.x(), square_.y());
-        emit square->Click(square); // the very signal a mouse click on the square sends
+    if (autoRepeat) return true;
+    // Without a frame there is no square to act on yet: the key shows it, as an arrow would.
+    if (!shown_) {
+        ShowFrame(true);
+        return true;
     }
+    TImage* square = ImageAt(squares_, square_.x(), square_.y());
+    emit square->Click(square); // the very signal a mouse click on the square sends
     return true;
 }
 

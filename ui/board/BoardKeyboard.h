@@ -27,10 +27,12 @@ class TBoardKeyboard : public QObject {
   signals:
     // The frame appeared, moved or was hidden.
     void FrameChanged();
+    // An arrow would take the frame off the board; it stays where it is.
+    void EdgeReached();
     // Delete: it reaches the board only while the menu's undo is off.
     void UndoAsked();
-    // The key of H with the Russian layout: it reaches the board where the window system does
-    // not also read it as H, the menu's shortcut for the hint.
+    // H while the menu's hint is off, and the key of H with the Russian layout where the
+    // window system does not also read it as H.
     void HintAsked();
 
   protected:

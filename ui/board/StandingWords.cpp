@@ -33,7 +33,24 @@ QString TurnWords(TSide side) {
                                 : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "ход компьютера"));
 }
 
+QString FirstMoverWords(int32_t firstMover) {
+    if (firstMover == fmHuman)
+        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первыми ходите вы"));
+    if (firstMover == fmComputer)
+        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первым ходит компьютер"));
+    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первый ход %1")).arg(firstMover);
+}
+
 } // namespace
+
+QString SquareName(int x, int y) {
+    assert(IsPlayingSquare(x, y));
+    return QStringLiteral("%1%2").arg(QChar(u'a' + (x - 1))).arg(9 - y);
+}
+
+QString MoveText(const TMoveRec& move) {
+    return SquareName(move.FromX, move.FromY) + u'–' + SquareName(move.ToX, move.ToY);
+}
 
 QString ResultText(TGameResult result) {
     switch (result) {
@@ -58,15 +75,50 @@ QString LoadedGameText(const TGameSettings& settings, int32_t moveCount, TSide t
         .arg(TurnWords(toMove));
 }
 
+// Only a damaged saved game's settings, which neither side can play, leave a game with no
+// move and no result: a new game is all there is to do.
+QString GameOverText(TGameResult result) {
+    switch (result) {
+    case TGameResult::HumanWon:
+        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility",
+                                    "Игра окончена: вы выиграли. Новая игра: F2."));
+    case TGameResult::ComputerWon:
+        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility",
+                                    "Игра окончена: выиграл компьютер. Новая игра: F2."));
+    case TGameResult::Draw:
+        return Tr(
+            QT_TRANSLATE_NOOP("TBoardAccessibility", "Игра окончена: ничья. Новая игра: F2."));
+    case TGameResult::None:
+        break;
+    }
+    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: F2."));
+}
+
+QString SettingsText(const TGameSettings& settings) {
+    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сейчас: %1, %2, %3."))
+        .arg(ArrangementWord(settings.Arrangement), FirstMoverWords(settings.FirstMover),
+             LevelWords(settings.Level));
+}
+
+QString NothingPickedText() {
+    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сначала выберите свою фишку."));
+}
+
+QString EdgeText() {
+    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Край доски."));
+}
+
 QString StandingText(const TStanding& s) {
-    assert(s.ToMove || s.Result != TGameResult::None);
-    const QString moves =
-        s.ToMove ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сделано ходов: %1, %2."))
-                       .arg(s.MoveCount)
-                       .arg(TurnWords(*s.ToMove))
-                 : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сделано ходов: %1. %2"))
-                       .arg(s.MoveCount)
-                       .arg(ResultText(s.Result));
+    QString moves = s.ToMove
+                        ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сделано ходов: %1, %2."))
+                              .arg(s.MoveCount)
+                              .arg(TurnWords(*s.ToMove))
+                        : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сделано ходов: %1. %2"))
+                              .arg(s.MoveCount)
+                              .arg(GameOverText(s.Result));
+    if (s.Picked != NoSquare)
+        moves += u' ' + Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Выбрана фишка %1."))
+                            .arg(SquareName(s.Picked.X, s.Picked.Y));
     const QString home =
         Tr(QT_TRANSLATE_NOOP("TBoardAccessibility",
                              "Дома: ваших фишек %1 из %2, фишек компьютера %3 из %4."))

@@ -10,7 +10,9 @@
 #include "ui/vcl/Image.h"
 #include "ui/vcl/Timer.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -18,6 +20,7 @@
 
 #include <cassert>
 #include <optional>
+#include <utility>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Товра2000"));
@@ -123,7 +126,7 @@ void TForm1::CreateMenu() {
 }
 
 // The first game is set up before the board is made, so the board, its keyboard and its
-// reader start on it, and nobody is told of it.
+// reader start on it; a reader is told of it once the window is there to hear it.
 void TForm1::FormCreate() {
     Timer1->SetInterval(ComputerTurnInterval);
     const TPlayReport first = Flow.NewGame(TGameSettings{arTriangle, fmHuman, lvNormal});
@@ -150,4 +153,21 @@ void TForm1::FormCreate() {
     // back to the board whenever it becomes active again.
     setFocusProxy(Board);
     PaintControls(first);
+    Untold_ = first;
+}
+
+// A reader reads the window and the board as the window becomes active, and drops a text
+// that comes before them: the game is told after them, once, when a reader is there. A game
+// loaded before that is told by its own report.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && Untold_ && QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!Untold_) return;
+                const TPlayReport first = *std::exchange(Untold_, std::nullopt);
+                Paint(first);
+            },
+            Qt::QueuedConnection);
+    return QMainWindow::event(event);
 }

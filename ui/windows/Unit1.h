@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -142,6 +143,8 @@ class TForm1 : public QMainWindow {
   protected:
     // After a human win on the normal level: ranks the result in the high-score table.
     virtual void UpdateHighScores();
+    // The first activation tells a screen reader the game it starts on.
+    bool event(QEvent* event) override;
 
   private:
     void FormCreate();
@@ -154,4 +157,6 @@ class TForm1 : public QMainWindow {
     TComputerPlayer Computer{ClockRandom};
     QString BestFilePath_;
     bool Placed_ = false;
+    // The first game's report, until the reader is told of it or another report is painted.
+    std::optional<TPlayReport> Untold_;
 };

@@ -36,6 +36,7 @@ void TForm1::N17Click() {
 }
 
 void TForm1::Paint(const TPlayReport& Report) {
+    Untold_.reset();
     Board->Show(Report, Flow.Screen());
     PaintControls(Report);
 }

@@ -2,8 +2,10 @@
 #include "ui/windows/Unit2.h"
 
 #include "ui/board/Announcer.h"
+#include "ui/board/StandingWords.h"
 #include "ui/vcl/Forms.h"
 #include "ui/windows/DialogLook.h"
+#include "ui/windows/DialogReading.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -76,8 +78,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     BitBtn2->setGeometry(232, 40, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::reject);
 
-    Label1 = new QLabel(tr("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов."),
-                        this);
+    // Read with the dialog's description, after the choices.
+    Label1 = new TEyeOnlyLabel(
+        tr("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов."), this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,6 +105,10 @@ void TForm2::FormActivate() {
     const bool easy = settings_.Level == lvEasy;
     RadioGroup3->SetItemIndex(ItemOf(easy ? lvEasy : lvNormal, LevelItems));
     Label1->setVisible(easy);
+    // A reader opens the dialog on OK: its first reading names the choices as they stand.
+    QString description = SettingsText(Chosen());
+    if (easy) description += u'\n' + Label1->text();
+    setAccessibleDescription(description);
     BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -149,20 +149,22 @@ void TForm4::FormActivate() {
     fill(SquareNameLabels, texts.SquareNames, true);
     fill(SquareMovesLabels, texts.SquareMoves, false);
     // Each stop covers its name and moves with a margin for its frame, and reads the whole
-    // entry.
+    // entry; a place no win holds reads as free, not as the file's name and dashes.
     auto entries = [this](std::size_t first, const QString& arrangement,
-                          const std::array<QLabel*, 3>& names,
-                          const std::array<QLabel*, 3>& moves) {
+                          const std::array<QLabel*, 3>& names, const std::array<QLabel*, 3>& moves,
+                          const std::array<bool, 3>& free) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             QLabel* entry = Entries[first + i];
             entry->setGeometry(
                 names[i]->geometry().united(moves[i]->geometry()).adjusted(-4, -5, 4, 5));
             entry->setAccessibleName(
-                QStringLiteral("%1, %2 - %3").arg(arrangement, names[i]->text(), moves[i]->text()));
+                free[i] ? tr("%1, %2 - свободно").arg(arrangement).arg(i + 1)
+                        : QStringLiteral("%1, %2 - %3")
+                              .arg(arrangement, names[i]->text(), moves[i]->text()));
         }
     };
-    entries(0, tr("Треугольник"), TriangleNameLabels, TriangleMovesLabels);
-    entries(3, tr("Квадрат"), SquareNameLabels, SquareMovesLabels);
+    entries(0, tr("Треугольник"), TriangleNameLabels, TriangleMovesLabels, texts.TriangleFree);
+    entries(3, tr("Квадрат"), SquareNameLabels, SquareMovesLabels, texts.SquareFree);
     Entries[focused]->setFocus(Qt::ActiveWindowFocusReason);
 }
 

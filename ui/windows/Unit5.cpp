@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit5.h"
 
+#include "ui/board/Announcer.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/Image.h"
 #include "ui/windows/DialogLook.h"
@@ -53,6 +54,8 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     BitBtn1->setGeometry(80, 120, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
+
+    Announcer = new TAnnouncer(this);
 }
 
 void TForm5::FormActivate() {
@@ -71,6 +74,7 @@ void TForm5::showEvent(QShowEvent* event) {
 
 void TForm5::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) Announcer->Announce(tr("Введите имя и нажмите Enter."));
         event->accept();
         return;
     }

@@ -8,6 +8,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TAnnouncer;
 class TImage;
 
 class TForm5 : public QDialog {
@@ -23,13 +24,15 @@ class TForm5 : public QDialog {
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr; // the name, at most 10 characters
     QPushButton* BitBtn1 = nullptr;
+    TAnnouncer* Announcer = nullptr; // says how to go on when Esc leaves the dialog open
 
     // Shows the face, empties the name and puts the cursor in it.
     void FormActivate();
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Without a cancel button Esc does nothing; only the close box dismisses the dialog.
+    // Without a cancel button Esc keeps the dialog open and says how to go on; only the close
+    // box dismisses it.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
