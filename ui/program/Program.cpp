@@ -47,8 +47,14 @@ struct TProgramWindows::TOthers {
     TForm6 Form6;
 };
 
-TProgramWindows::TProgramWindows(std::unique_ptr<TForm1> form1)
-    : Main(std::move(form1)), Others(std::make_unique<TOthers>(*Main)) {
+TProgramWindows::TProgramWindows(std::unique_ptr<TForm1> form1, bool othersNow)
+    : Main(std::move(form1)) {
+    if (othersNow) MakeOthers();
+}
+
+void TProgramWindows::MakeOthers() {
+    if (Others) return;
+    Others = std::make_unique<TOthers>(*Main);
     Main->Forms = {&Others->Form2, &Others->Form3, &Others->Form4, &Others->Form5, &Others->Form6};
 }
 
@@ -73,11 +79,14 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
         return;
     }
 
-    Windows = std::make_unique<TProgramWindows>(makeMainWindow ? makeMainWindow()
-                                                               : std::make_unique<TForm1>());
+    // The main window goes on screen alone: the other five, their fonts, icons and textures
+    // are more than twice its own start, and none of them is seen before the loop runs.
+    Windows = std::make_unique<TProgramWindows>(
+        makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>(), false);
     TForm1& form1 = Windows->Form1();
     app.MainForm = &form1;
     form1.show();
+    QTimer::singleShot(0, &form1, [windows = Windows.get()] { windows->MakeOthers(); });
     if (line.FileName.isEmpty()) return;
     // Once the window is up, so that a refused file's box stands over it and the new game
     // goes on behind it. The Open command passes over a file gone since its dialog; a file the
