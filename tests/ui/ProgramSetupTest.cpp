@@ -6,6 +6,7 @@
 
 #include "FilesFixture.h"
 #include "support/FolderTest.h"
+#include "ui/pictures/Pictures.h"
 #include "ui/program/Program.h"
 
 #include <QDir>
@@ -74,8 +75,8 @@ class TestProgramSetup : public TFolderTest {
   private slots:
 
     // The other five windows come once the main window is drawn, in their order, as its
-    // children; a key that reaches the program before that brings them at once, so that the
-    // command it gives finds them.
+    // children, and the program's icon with them; a key that reaches the program before that
+    // brings them at once, so that the command it gives finds them.
     void theOtherWindowsAreThereForTheFirstCommand() {
         auto others = [](const TForm1& form) {
             const QList<QObject*> children = form.children();
@@ -93,6 +94,9 @@ class TestProgramSetup : public TFolderTest {
             TForm1& form = program.Form1();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QTRY_VERIFY(inOrder(others(form)));
+            QCOMPARE(form.windowIcon().availableSizes(), Pictures::ProgramIcons().availableSizes());
+            QCOMPARE(form.Forms.Form4->windowIcon().availableSizes(),
+                     Pictures::ProgramIcons().availableSizes());
         }
         {
             TProgramSetup program(App(), {QStringLiteral("tovra2000")}, TestMainWindow(Folder()));

@@ -115,7 +115,6 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
     : Translators(std::make_unique<TTranslators>()) {
     NameApplication(app, *Translators);
     app.Title = QCoreApplication::applicationName();
-    app.setWindowIcon(Pictures::ProgramIcons());
     // Lets desktop shells match the window to its installed menu entry.
     app.setDesktopFileName(QStringLiteral("org.example.tovra2000"));
 
@@ -127,12 +126,17 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
     }
 
     // The main window goes on screen alone: the other five, their fonts, icons and textures
-    // take more than the main window's own start, and none of them is seen at first sight.
+    // take more than the main window's own start, and none of them is seen at first sight;
+    // nor is the program's icon, which the desktop shows beside the window.
     Windows = std::make_unique<TProgramWindows>(
         makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>(), false);
     TForm1& form1 = Windows->Form1();
     app.MainForm = &form1;
-    new TAfterFirstSight(form1, [&form1, windows = Windows.get(), path = line.FileName] {
+    new TAfterFirstSight(form1, [&app, &form1, windows = Windows.get(), path = line.FileName] {
+        // Drawn at nine sizes and handed to the window system whole, it took a tenth of the
+        // start; the desktop takes it up as it comes, before the other windows are made.
+        app.setWindowIcon(Pictures::ProgramIcons());
+        QGuiApplication::sync();
         windows->MakeOthers();
         if (path.isEmpty()) return;
         // Once the window is up, so that a refused file's box stands over it and the new game
