@@ -133,8 +133,8 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
     TForm1& form1 = Windows->Form1();
     app.MainForm = &form1;
     new TAfterFirstSight(form1, [&app, &form1, windows = Windows.get(), path = line.FileName] {
-        // Drawn at nine sizes and handed to the window system whole, it took a tenth of the
-        // start; the desktop takes it up as it comes, before the other windows are made.
+        // Drawn at every size from 16 to 256 and handed to the window system whole, it took
+        // some milliseconds of the start; the desktop takes it up as it comes.
         app.setWindowIcon(Pictures::ProgramIcons());
         QGuiApplication::sync();
         windows->MakeOthers();
