@@ -12,6 +12,10 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--bench" ]; then
+    # The start-up bench (bench/startup/run): a virtual display and the X protocol's headers.
+    packages+=(xvfb libxcb1-dev)
+fi
 if [ "${1:-}" = "--tests" ]; then
     # xdg-mime asks mimetype (libfile-mimeinfo-perl) for a file's type outside a desktop session.
     packages+=(clang libclang-rt-14-dev lld clang-format clang-tidy desktop-file-utils appstream lintian

@@ -6,9 +6,13 @@
 
 #include "FilesFixture.h"
 #include "support/FolderTest.h"
+#include "ui/pictures/Pictures.h"
 #include "ui/program/Program.h"
 
 #include <QDir>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,39 @@ class TestProgramSetup : public TFolderTest {
     Q_OBJECT
 
   private slots:
+
+    // The other five windows come once the main window is drawn, in their order, as its
+    // children, and the program's icon with them; a key that reaches the program before that
+    // brings them at once, so that the command it gives finds them.
+    void theOtherWindowsAreThereForTheFirstCommand() {
+        auto others = [](const TForm1& form) {
+            const QList<QObject*> children = form.children();
+            const TForms& f = form.Forms;
+            return QList<qsizetype>{children.indexOf(f.Form2), children.indexOf(f.Form3),
+                                    children.indexOf(f.Form4), children.indexOf(f.Form5),
+                                    children.indexOf(f.Form6)};
+        };
+        auto inOrder = [](const QList<qsizetype>& at) {
+            return at.front() >= 0 && std::is_sorted(at.begin(), at.end()) &&
+                   std::adjacent_find(at.begin(), at.end()) == at.end();
+        };
+        {
+            TProgramSetup program(App(), {QStringLiteral("tovra2000")}, TestMainWindow(Folder()));
+            TForm1& form = program.Form1();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTRY_VERIFY(inOrder(others(form)));
+            QCOMPARE(form.windowIcon().availableSizes(), Pictures::ProgramIcons().availableSizes());
+            QCOMPARE(form.Forms.Form4->windowIcon().availableSizes(),
+                     Pictures::ProgramIcons().availableSizes());
+        }
+        {
+            TProgramSetup program(App(), {QStringLiteral("tovra2000")}, TestMainWindow(Folder()));
+            TForm1& form = program.Form1();
+            QKeyEvent key(QEvent::ShortcutOverride, Qt::Key_F10, Qt::NoModifier);
+            QCoreApplication::sendEvent(&form, &key);
+            QVERIFY(inOrder(others(form)));
+        }
+    }
 
     // Board, move records, counter and settings are the file's, and so is everything else of
     // the window: the same as after the Open command.

@@ -13,11 +13,15 @@
 #include "ui/windows/Unit5.h"
 #include "ui/windows/Unit6.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 
 #include <cassert>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +39,49 @@ void NameApplication(QCoreApplication& app, TTranslators& translators) {
     translators.Install(app, SystemLanguage());
 }
 
+// Runs its work once the main window has been drawn for the first time, or at once when the
+// player reaches for the program before that, so that the work is done before any command
+// needs it.
+class TAfterFirstSight : public QObject {
+  public:
+    TAfterFirstSight(QWidget& window, std::function<void()> work)
+        : QObject(&window), Window(window), Work(std::move(work)) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Paint:
+            // After this turn of the loop, which puts the drawing on the screen.
+            if (watched == &Window) QTimer::singleShot(0, this, [this] { Run(); });
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            Run();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    void Run() {
+        if (Done) return;
+        Done = true;
+        qApp->removeEventFilter(this);
+        Work();
+    }
+
+    QWidget& Window;
+    std::function<void()> Work;
+    bool Done = false;
+};
+
 } // namespace
 
 struct TProgramWindows::TOthers {
@@ -47,8 +94,14 @@ struct TProgramWindows::TOthers {
     TForm6 Form6;
 };
 
-TProgramWindows::TProgramWindows(std::unique_ptr<TForm1> form1)
-    : Main(std::move(form1)), Others(std::make_unique<TOthers>(*Main)) {
+TProgramWindows::TProgramWindows(std::unique_ptr<TForm1> form1, bool othersNow)
+    : Main(std::move(form1)) {
+    if (othersNow) MakeOthers();
+}
+
+void TProgramWindows::MakeOthers() {
+    if (Others) return;
+    Others = std::make_unique<TOthers>(*Main);
     Main->Forms = {&Others->Form2, &Others->Form3, &Others->Form4, &Others->Form5, &Others->Form6};
 }
 
@@ -62,7 +115,6 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
     : Translators(std::make_unique<TTranslators>()) {
     NameApplication(app, *Translators);
     app.Title = QCoreApplication::applicationName();
-    app.setWindowIcon(Pictures::ProgramIcons());
     // Lets desktop shells match the window to its installed menu entry.
     app.setDesktopFileName(QStringLiteral("org.example.tovra2000"));
 
@@ -73,20 +125,30 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
         return;
     }
 
-    Windows = std::make_unique<TProgramWindows>(makeMainWindow ? makeMainWindow()
-                                                               : std::make_unique<TForm1>());
+    // The main window goes on screen alone: the other five, their fonts, icons and textures
+    // take more than the main window's own start, and none of them is seen at first sight;
+    // nor is the program's icon, which the desktop shows beside the window.
+    Windows = std::make_unique<TProgramWindows>(
+        makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>(), false);
     TForm1& form1 = Windows->Form1();
     app.MainForm = &form1;
-    form1.show();
-    if (line.FileName.isEmpty()) return;
-    // Once the window is up, so that a refused file's box stands over it and the new game
-    // goes on behind it. The Open command passes over a file gone since its dialog; a file the
-    // player named that is not there gets the error box.
-    QTimer::singleShot(0, &form1, [&form1, path = line.FileName] {
-        RunHandler([&] {
-            if (!form1.OpenSavedGame(path)) throw TIOError(OpenFailed(), path, NoSuchFile());
+    new TAfterFirstSight(form1, [&app, &form1, windows = Windows.get(), path = line.FileName] {
+        // Drawn at every size from 16 to 256 and handed to the window system whole, it took
+        // some milliseconds of the start; the desktop takes it up as it comes.
+        app.setWindowIcon(Pictures::ProgramIcons());
+        QGuiApplication::sync();
+        windows->MakeOthers();
+        if (path.isEmpty()) return;
+        // Once the window is up, so that a refused file's box stands over it and the new game
+        // goes on behind it. The Open command passes over a file gone since its dialog; a file
+        // the player named that is not there gets the error box.
+        QTimer::singleShot(0, &form1, [&form1, path] {
+            RunHandler([&] {
+                if (!form1.OpenSavedGame(path)) throw TIOError(OpenFailed(), path, NoSuchFile());
+            });
         });
     });
+    form1.show();
 }
 
 TProgramSetup::~TProgramSetup() = default;

@@ -19,12 +19,15 @@ class TTranslators;
 // their own kind.
 class TProgramWindows {
   public:
-    explicit TProgramWindows(std::unique_ptr<TForm1> form1);
+    // With othersNow false only the main window is made, and MakeOthers makes the rest.
+    explicit TProgramWindows(std::unique_ptr<TForm1> form1, bool othersNow = true);
     ~TProgramWindows();
     TProgramWindows(const TProgramWindows&) = delete;
     TProgramWindows& operator=(const TProgramWindows&) = delete;
 
     TForm1& Form1() const { return *Main; }
+    // Makes the other five, once, in their order, and hands them to the main window.
+    void MakeOthers();
 
   private:
     struct TOthers;
@@ -39,7 +42,8 @@ class TProgramSetup {
 
     // arguments as QCoreApplication::arguments() holds them once the application object has
     // taken Qt's own options. Unless the line ends the program at once, shows the main window
-    // with a new game; the saved game named on the line is opened once the event loop runs.
+    // with a new game. Once the event loop runs, the other five windows are made, and then the
+    // saved game named on the line is opened.
     TProgramSetup(TApplication& app, const QStringList& arguments,
                   const TMainWindowMaker& makeMainWindow = {});
     ~TProgramSetup();

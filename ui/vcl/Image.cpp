@@ -1,8 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/vcl/Image.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// The picture with every pixel of its bottom-left pixel's colour left out. The board shows a
+// few pictures on dozens of images at once: each is keyed once, and they share it.
+QImage Keyed(const QImage& picture) {
+    static QHash<qint64, QImage> made;
+    if (const auto it = made.constFind(picture.cacheKey()); it != made.cend()) return *it;
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+    }
+    keyed.setDevicePixelRatio(picture.devicePixelRatio());
+    // The game has far fewer pictures than this; pictures redrawn for a new screen replace
+    // the old ones.
+    if (made.size() >= 64) made.clear();
+    made.insert(picture.cacheKey(), keyed);
+    return keyed;
+}
+
+} // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -37,17 +62,7 @@ QSize TImage::LogicalSize() const {
 }
 
 void TImage::Refresh() {
-    drawn_ = picture_;
-    if (transparent_ && !picture_.isNull()) {
-        drawn_ = picture_.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = drawn_.pixel(0, drawn_.height() - 1);
-        for (int y = 0; y < drawn_.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(drawn_.scanLine(y));
-            for (int x = 0; x < drawn_.width(); ++x)
-                if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-        }
-        drawn_.setDevicePixelRatio(picture_.devicePixelRatio());
-    }
+    drawn_ = transparent_ && !picture_.isNull() ? Keyed(picture_) : picture_;
     if (autoSize_ && !picture_.isNull()) resize(LogicalSize());
     update();
 }
