@@ -465,6 +465,25 @@ class TestAccessibility : public QObject {
             "Загружена игра: треугольник, нормальный уровень, сделано ходов: 0, ваш ход."));
     }
 
+    // Texts that waited go out together, one announcer each: no more wait than the ring holds,
+    // the latest, so that none overwrites another before the reader fetches it.
+    void theLatestTextsWait() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QWidget dialog;
+        QVERIFY(ShowActive(dialog));
+        QStringList told;
+        for (std::size_t i = 0; i < TBoardAccessibility::AnnouncerCount + 2; ++i) {
+            told << QStringLiteral("Текст %1").arg(i);
+            form.Board->Announce(told.back());
+        }
+        dialog.hide();
+        QVERIFY(ShowActive(form));
+        QCoreApplication::processEvents();
+        Interface(Board(form))->text(QAccessible::Description);
+        QTRY_COMPARE(Announcements(form), told.mid(2));
+    }
+
     // Ctrl+I tells where the game stands, in every state: the pairs made, whose move it is or
     // the result, each side's pieces home, the arrangement and the level.
     void ctrlITellsWhereTheGameStands_data() {

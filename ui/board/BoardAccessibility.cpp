@@ -234,6 +234,9 @@ void TBoardAccessibility::Announce(const QString& text) {
         Speak(text);
         return;
     }
+    // Spoken together, texts beyond the ring would overwrite one another before the reader
+    // fetches them: the latest are kept.
+    if (waiting_.size() == qsizetype(AnnouncerCount)) waiting_.removeFirst();
     waiting_.append(text);
 }
 
