@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -485,6 +486,85 @@ class TestAccessibility : public QObject {
             Announcements(form),
             QStringList{
                 "Загружена игра: треугольник, нормальный уровень, сделано ходов: 37, ваш ход."});
+    }
+
+    // A reader that fell behind while a dialog was up drops a notification sent before it has
+    // caught up. A load's and a save's texts wait until the window is active again and the
+    // reader has presented the board, or for a reader that presents nothing, ReaderWait; the
+    // squares' new names do not wait.
+    void noticesWaitForTheReaderAfterADialog_data() {
+        QTest::addColumn<bool>("readerPresents");
+        QTest::newRow("a reader presents the board") << true;
+        QTest::newRow("a reader that presents nothing") << false;
+    }
+    void noticesWaitForTheReaderAfterADialog() {
+        QFETCH(bool, readerPresents);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("партия.tvr"));
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QWidget dialog; // stands for the file dialog, active while the name is typed
+        for (TFileDialog* d :
+             std::initializer_list<TFileDialog*>{&form.SaveDialog1, &form.OpenDialog1})
+            d->Answer = [&](TFileDialog& answered) {
+                answered.FileName = path;
+                return ShowActive(dialog);
+            };
+        const auto backToTheBoard = [&] {
+            dialog.hide();
+            QVERIFY(ShowActive(form));
+            QCoreApplication::processEvents();
+            QCOMPARE(Announcements(form), QStringList{});
+            if (readerPresents) Interface(Board(form))->text(QAccessible::Description);
+        };
+        const auto toldAfterTheFocus = [&](const QString& text) {
+            QTRY_COMPARE_WITH_TIMEOUT(Announcements(form), QStringList{text},
+                                      TBoardAccessibility::ReaderWait + 1000);
+            const auto isFocus = [](const TEvent& e) { return e.Type == QAccessible::Focus; };
+            const auto isAlert = [](const TEvent& e) { return e.Type == QAccessible::Alert; };
+            QVERIFY(std::find_if(Events().rbegin(), Events().rend(), isFocus).base() <=
+                    std::find_if(Events().begin(), Events().end(), isAlert));
+        };
+
+        form.N5Click();
+        QCOMPARE(Announcements(form), QStringList{});
+        backToTheBoard();
+        QElapsedTimer waited;
+        waited.start();
+        toldAfterTheFocus(QStringLiteral("Игра сохранена: партия.tvr."));
+        QCOMPARE(waited.elapsed() < TBoardAccessibility::ReaderWait / 2, readerPresents);
+
+        if (!readerPresents) return; // the load waits the same way, and ReaderWait is long
+        StartGame(form, arSquare, fmHuman, lvEasy);
+        Events().clear();
+        form.N4Click();
+        QVERIFY(std::any_of(Events().begin(), Events().end(), [&form](const TEvent& e) {
+            return e.Type == QAccessible::NameChanged &&
+                   form.Board->Accessibility()->IsSquare(e.Object);
+        }));
+        QCOMPARE(Announcements(form), QStringList{});
+        backToTheBoard();
+        toldAfterTheFocus(QStringLiteral(
+            "Загружена игра: треугольник, нормальный уровень, сделано ходов: 0, ваш ход."));
+    }
+
+    // Texts that waited go out together, one announcer each: no more wait than the ring holds,
+    // the latest, so that none overwrites another before the reader fetches it.
+    void theLatestTextsWait() {
+        TTestForm1 form;
+        QVERIFY(ShowActive(form));
+        QWidget dialog;
+        QVERIFY(ShowActive(dialog));
+        QStringList told;
+        for (std::size_t i = 0; i < TBoardAccessibility::AnnouncerCount + 2; ++i) {
+            told << QStringLiteral("Текст %1").arg(i);
+            form.Board->Announce(told.back());
+        }
+        dialog.hide();
+        QVERIFY(ShowActive(form));
+        QCoreApplication::processEvents();
+        Interface(Board(form))->text(QAccessible::Description);
+        QTRY_COMPARE(Announcements(form), told.mid(2));
     }
 
     // Ctrl+I tells where the game stands, in every state: the pairs made, whose move it is or

@@ -407,6 +407,16 @@ class TestTranslation : public QObject {
 
     QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
     TForm1& Form() const { return program_->Form1(); }
+    // The boxes before have left no window active. The board speaks once its window is
+    // active again and a reader has presented it, as this one does.
+    bool Activate() const {
+        Form().activateWindow();
+        if (!QTest::qWaitForWindowActive(&Form())) return false;
+        QCoreApplication::processEvents();
+        QAccessible::queryAccessibleInterface(Form().Board)->text(QAccessible::Description);
+        QCoreApplication::processEvents();
+        return true;
+    }
 
   private slots:
     // The program as main() sets it up, with a saved game on the line that is not there.
@@ -555,6 +565,7 @@ class TestTranslation : public QObject {
     // What a screen reader finds on the board and hears as the game goes.
     void screenReader() {
         TForm1& form = Form();
+        QVERIFY(Activate());
         const std::vector<TAnnouncer*> announcers = [&form] {
             std::vector<TAnnouncer*> found;
             for (TAnnouncer* a : form.findChildren<TAnnouncer*>())
@@ -662,6 +673,7 @@ class TestTranslation : public QObject {
     // The note of the first hint, on the board and to the reader, fits over the board.
     void hintNote() {
         TForm1& form = Form();
+        QVERIFY(Activate());
         form.Paint(form.Flow.NewGame({arTriangle, fmHuman, lvNormal}));
         form.N17->trigger();
         QLabel* note = form.Board->HintNote;

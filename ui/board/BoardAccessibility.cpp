@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -20,11 +22,6 @@ namespace {
 QHash<const QObject*, TBoardAccessibility*>& Boards() {
     static QHash<const QObject*, TBoardAccessibility*> boards;
     return boards;
-}
-
-void Send(QObject* object, QAccessible::Event type) {
-    QAccessibleEvent event(object, type);
-    QAccessible::updateAccessibility(&event);
 }
 
 TSquareContent ContentOf(TSquarePicture picture) {
@@ -129,6 +126,11 @@ TBoardAccessibility::TBoardAccessibility(QWidget& board, const TSquareImages& sq
     connect(&keyboard_, &TBoardKeyboard::FrameChanged, this, &TBoardAccessibility::FrameChanged);
     connect(&keyboard_, &TBoardKeyboard::EdgeReached, this, [this] { Announce(EdgeText()); });
     board_.installEventFilter(this);
+    board_.window()->installEventFilter(this);
+    readerWait_ = new QTimer(this);
+    readerWait_->setSingleShot(true);
+    readerWait_->setInterval(ReaderWait);
+    connect(readerWait_, &QTimer::timeout, this, &TBoardAccessibility::SpeakWaiting);
 }
 
 TBoardAccessibility::~TBoardAccessibility() {
@@ -204,14 +206,63 @@ void TBoardAccessibility::SquareChanged(int x, int y) {
     QAccessible::State changed;
     changed.selected = true;
     QAccessibleStateChangeEvent state(square, changed);
+    sending_ = true;
     QAccessible::updateAccessibility(&state);
+    sending_ = false;
     Send(square, after == TSquareContent::Picked ? QAccessible::SelectionAdd
                                                  : QAccessible::SelectionRemove);
 }
 
+void TBoardAccessibility::Send(QObject* object, QAccessible::Event type) {
+    QAccessibleEvent event(object, type);
+    sending_ = true;
+    QAccessible::updateAccessibility(&event);
+    sending_ = false;
+}
+
+// A reader that is behind (a name typed fast into a dialog, a busy machine) keeps only the
+// focus and the windows' events until it has caught up, and drops a notification among them
+// unspoken. So from the moment another window takes the activation, as a dialog opens, the
+// texts wait: until the board's window has it back and the reader has presented the board
+// or a square since, when it has caught up.
 void TBoardAccessibility::Announce(const QString& text) {
+    if (!readerBehind_ && waiting_.isEmpty()) {
+        Speak(text);
+        return;
+    }
+    // Spoken together, texts beyond the ring would overwrite one another before the reader
+    // fetches them: the latest are kept.
+    if (waiting_.size() == qsizetype(AnnouncerCount)) waiting_.removeFirst();
+    waiting_.append(text);
+}
+
+void TBoardAccessibility::Speak(const QString& text) {
     announcers_[next_]->Announce(text);
     next_ = (next_ + 1) % announcers_.size();
+}
+
+// The reader has been told of the focus; one that presents nothing is not waited for beyond
+// ReaderWait.
+void TBoardAccessibility::FocusSettled() {
+    if (!readerBehind_ || !board_.window()->isActiveWindow()) return;
+    awaitingReader_ = true;
+    readerWait_->start();
+}
+
+void TBoardAccessibility::ReaderRead() {
+    if (sending_ || !awaitingReader_) return;
+    awaitingReader_ = false;
+    // Not inside the reader's call.
+    QMetaObject::invokeMethod(this, &TBoardAccessibility::SpeakWaiting, Qt::QueuedConnection);
+}
+
+void TBoardAccessibility::SpeakWaiting() {
+    awaitingReader_ = false;
+    readerWait_->stop();
+    if (!board_.window()->isActiveWindow()) return;
+    readerBehind_ = false;
+    const QStringList texts = std::exchange(waiting_, {});
+    for (const QString& text : texts) Speak(text);
 }
 
 // The reader follows the frame as if it were the focus, and goes back to the board when a
@@ -232,10 +283,23 @@ void TBoardAccessibility::FocusFramedSquare() {
 }
 
 // When the board gets the focus back, from a window that closed or from another program, Qt
-// tells the reader of the board itself; the framed square follows, once Qt has done so.
+// tells the reader of the board itself; the framed square follows, once Qt has done so, and
+// the waiting texts once the reader has presented them. A window activated with its focus
+// elsewhere lets them follow too.
 bool TBoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &board_ && event->type() == QEvent::FocusIn && keyboard_.FrameShown())
+    const bool boardFocused = watched == &board_ && event->type() == QEvent::FocusIn;
+    if (boardFocused && keyboard_.FrameShown())
         QMetaObject::invokeMethod(this, &TBoardAccessibility::FocusFramedSquare,
                                   Qt::QueuedConnection);
+    if (watched == board_.window() && event->type() == QEvent::WindowDeactivate) {
+        readerBehind_ = true;
+        awaitingReader_ = false;
+        readerWait_->stop();
+    }
+    const bool activatedElsewhere = watched == board_.window() &&
+                                    event->type() == QEvent::WindowActivate &&
+                                    board_.window()->focusWidget() != &board_;
+    if (boardFocused || activatedElsewhere)
+        QMetaObject::invokeMethod(this, &TBoardAccessibility::FocusSettled, Qt::QueuedConnection);
     return false;
 }

@@ -9,11 +9,14 @@
 #include "ui/board/SquareImages.h"
 #include "ui/board/StandingWords.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
+class QTimer;
 class QWidget;
 class TBoardKeyboard;
 
@@ -31,8 +34,16 @@ class TBoardAccessibility : public QObject {
     // Tells the reader what a step changed and what happened, screen being what the board
     // shows after it.
     void Tell(const TPlayReport& report, const TScreen& screen);
-    // Speaks a text of the window's own, one no report carries.
+    // Speaks a text of the window's own, one no report carries. Once another window has taken
+    // the activation, the texts wait for the board's window to be active again and for the
+    // reader to have presented the board or a square since (ReaderRead), or at most ReaderWait.
     void Announce(const QString& text);
+    // The texts waiting so, oldest first.
+    const QStringList& Waiting() const { return waiting_; }
+    // The board's and the squares' interfaces call this when asked for their descriptions,
+    // which a reader reads as it presents them, not as it receives their events.
+    void ReaderRead();
+    static constexpr int ReaderWait = 3000; // milliseconds
 
     // Each announcement goes to the next announcer in turn, so that the reader still finds
     // every text of a step, and of the steps right after it, when it comes to fetch it.
@@ -55,12 +66,21 @@ class TBoardAccessibility : public QObject {
     void FrameChanged();
     void FocusFramedSquare();
     void SquareChanged(int x, int y);
+    void Send(QObject* object, QAccessible::Event type);
+    void Speak(const QString& text);
+    void FocusSettled();
+    void SpeakWaiting();
 
     QWidget& board_;
     const TSquareImages& squares_;
     TBoardKeyboard& keyboard_;
     std::array<TAnnouncer*, AnnouncerCount> announcers_{};
     std::size_t next_ = 0;
+    QStringList waiting_;
+    bool readerBehind_ = false;   // another window was active; the reader may lag behind
+    bool awaitingReader_ = false; // the focus is back; the reader has not presented it yet
+    bool sending_ = false;        // Qt reads the texts of the events it passes on
+    QTimer* readerWait_ = nullptr;
     TScreen screen_; // what the board shows
     TScreen told_;   // the squares as the reader was last told them
 };

@@ -30,6 +30,12 @@ class TBoardInterface : public QAccessibleWidget, public QAccessibleTableInterfa
         return QAccessibleWidget::interface_cast(type);
     }
 
+    QString text(QAccessible::Text t) const override {
+        if (TBoardAccessibility* access = Access(); access && t == QAccessible::Description)
+            access->ReaderRead();
+        return QAccessibleWidget::text(t);
+    }
+
     int childCount() const override { return Access() ? 64 : 0; }
     QAccessibleInterface* child(int index) const override {
         const TBoardAccessibility* access = Access();
@@ -106,8 +112,10 @@ class TSquareInterface : public QAccessibleWidget, public QAccessibleTableCellIn
     }
 
     QString text(QAccessible::Text t) const override {
-        const TBoardAccessibility* access = Access();
-        if (t != QAccessible::Name || !access) return QString();
+        TBoardAccessibility* access = Access();
+        if (!access) return QString();
+        if (t == QAccessible::Description) access->ReaderRead();
+        if (t != QAccessible::Name) return QString();
         return access->SquareText(square_.X, square_.Y);
     }
 
