@@ -502,7 +502,7 @@ class TestAccessibility : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("партия.tvr"));
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QWidget dialog; // stands for the file dialog, active while the name is typed
         for (TFileDialog* d :
              std::initializer_list<TFileDialog*>{&form.SaveDialog1, &form.OpenDialog1})
@@ -552,7 +552,7 @@ class TestAccessibility : public QObject {
     // the latest, so that none overwrites another before the reader fetches it.
     void theLatestTextsWait() {
         TTestForm1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(ShowStarted(form));
         QWidget dialog;
         QVERIFY(ShowActive(dialog));
         QStringList told;
