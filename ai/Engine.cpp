@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int32_t NoBound = std::numeric_limits<int32_t>::max();
-
 constexpr uint64_t Bit(int square) {
     return uint64_t{1} << square;
 }
@@ -45,8 +43,28 @@ struct TLeafTables {
     const TEvalTables& T;
     bool Split = false;
     uint64_t BonusAway = 0; // bonus squares off the goal: only there a neighbour bonus counts
-    int32_t Own[64] = {};   // a piece's score without its neighbour bonus
-    int32_t Most[64] = {};  // Own plus the largest neighbour bonus of the square
+    // BonusAway by the bonus's kinds, for counting the bonuses of every piece at once.
+    uint64_t GoalRight = 0, JumpRight = 0, GoalBelow = 0, JumpBelow = 0;
+    int32_t Own[64] = {};  // a piece's score without its neighbour bonus
+    int32_t Most[64] = {}; // Own plus the largest neighbour bonus of the square
+    // The squares by Most, and by Distance, highest first: the best free square of a node is
+    // mostly in the first level or two.
+    static constexpr int MaxLevel = HomeBonus + 2 * EmptyGoalNeighbour;
+    struct TLevels {
+        struct {
+            int32_t Value;
+            uint64_t Squares;
+        } Level[MaxLevel + 1];
+        int Count = 0;
+
+        // The highest value of a square outside occupied, which is never the whole board.
+        int32_t Top(uint64_t occupied) const {
+            int i = 0;
+            while ((Level[i].Squares & ~occupied) == 0) ++i;
+            return Level[i].Value;
+        }
+    };
+    TLevels MostLevels, DistanceLevels;
 
     explicit TLeafTables(const TEvalTables& Tables) : T(Tables) {
         const uint64_t scored = T.ComputerGoal | T.BonusSquares;
@@ -55,24 +73,67 @@ struct TLeafTables {
         BonusAway = T.BonusSquares & ~T.ComputerGoal;
         for (int s = 0; s < 64; ++s) {
             Own[s] = (T.ComputerGoal & Bit(s)) ? HomeBonus : T.Distance[s];
-            int32_t most = 0;
-            if (BonusAway & Bit(s)) {
-                // Each neighbour empty, own or human: the nine cases bound the bonus.
-                for (int right = 0; right < 3; ++right)
-                    for (int below = 0; below < 3; ++below) {
-                        uint64_t computer = Bit(s), occupied = Bit(s);
-                        const int r = s + 1, b = s + 8;
-                        if (s % 8 < 7 && right > 0) occupied |= Bit(r);
-                        if (s % 8 < 7 && right == 1) computer |= Bit(r);
-                        if (b < 64 && below > 0) occupied |= Bit(b);
-                        if (b < 64 && below == 1) computer |= Bit(b);
-                        const int32_t bonus = BitEvaluationDetail::Bonus(T, s, computer, occupied);
-                        if (bonus > most) most = bonus;
-                    }
+            Most[s] = Own[s];
+            if (!(BonusAway & Bit(s))) continue;
+            // Either neighbour scores most when empty: a piece there earns less, jump or not.
+            const uint8_t kind = T.BonusKind[s];
+            if (kind & TEvalTables::GoalRight) {
+                GoalRight |= Bit(s);
+                Most[s] += EmptyGoalNeighbour;
             }
-            Most[s] = Own[s] + most;
+            if (kind & TEvalTables::JumpInRight) JumpRight |= Bit(s);
+            if (kind & TEvalTables::GoalBelow) {
+                GoalBelow |= Bit(s);
+                Most[s] += EmptyGoalNeighbour;
+            }
+            if (kind & TEvalTables::JumpInBelow) JumpBelow |= Bit(s);
         }
+        Levels(MostLevels, Most);
+        int32_t distance[64];
+        for (int s = 0; s < 64; ++s) distance[s] = T.Distance[s];
+        Levels(DistanceLevels, distance);
     }
+
+    // The squares of each value, highest value first. Values lie in 0..MaxLevel.
+    static void Levels(TLevels& levels, const int32_t (&value)[64]) {
+        uint64_t of[MaxLevel + 1] = {};
+        for (int s = 0; s < 64; ++s) {
+            assert(value[s] >= 0 && value[s] <= MaxLevel);
+            of[value[s]] |= Bit(s);
+        }
+        for (int v = MaxLevel; v >= 0; --v)
+            if (of[v]) levels.Level[levels.Count++] = {v, of[v]};
+    }
+
+    // The neighbour bonuses of every computer piece beside the goal, counted by kind.
+    int32_t Bonuses(uint64_t computer, uint64_t occupied) const {
+        const uint64_t near = computer & BonusAway;
+        const uint64_t right = near & GoalRight, below = near & GoalBelow;
+        const uint64_t pieceRight = occupied >> 1, pieceBelow = occupied >> 8;
+        const uint64_t bytes =
+            EmptyGoalNeighbour *
+                (ByteCounts(right & ~pieceRight) + ByteCounts(below & ~pieceBelow)) +
+            OwnGoalNeighbour *
+                (ByteCounts(right & (computer >> 1)) + ByteCounts(below & (computer >> 8))) +
+            JumpInNeighbour *
+                ByteCounts(near & ((JumpRight & pieceRight) | (JumpBelow & pieceBelow)));
+        return SumOfBytes(bytes);
+    }
+
+    // The set bits of each byte, 0 to 8 in each: the sum above stays below 3 * 16 + 3 * 8 in
+    // every byte. The portable machine has no popcount instruction, and the library's is a call.
+    static constexpr uint64_t ByteCounts(uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    }
+    static constexpr int32_t SumOfBytes(uint64_t x) {
+        x = (x & 0x00FF00FF00FF00FFull) + ((x >> 8) & 0x00FF00FF00FF00FFull);
+        return static_cast<int32_t>((x * 0x0001000100010001ull) >> 48);
+    }
+
+    int32_t TopMost(uint64_t occupied) const { return MostLevels.Top(occupied); }
+    int32_t TopDistance(uint64_t occupied) const { return DistanceLevels.Top(occupied); }
 };
 
 // A position inside the tree with the sums its leaves start from.
@@ -157,9 +218,7 @@ inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps
         score += distance;
     } else {
         score += P.Own - L.Own[from] + L.Own[to];
-        const uint64_t occupied = computer | P.Human;
-        for (uint64_t b = computer & L.BonusAway; b; b &= b - 1)
-            score += BitEvaluationDetail::Bonus(T, std::countr_zero(b), computer, occupied);
+        score += L.Bonuses(computer, computer | P.Human);
         if ((computer & ~T.ComputerGoal) == 0) score += AllHomeBonus;
     }
     if ((P.Human & ~T.StartArea) == 0) score -= AllHomeBonus;
@@ -167,26 +226,33 @@ inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps
     return score;
 }
 
-// No leaf of moving the piece on `from` to any of its destinations scores above this.
-int32_t LeafBound(const TLeafTables& L, const TPosition& P, int from, uint64_t to) {
-    if (!L.Split) return NoBound;
+// No leaf of moving the piece on `from` to a square of `to` scores above this; with `to`
+// every free square, it needs no destinations and is the same for most pieces but the base.
+[[gnu::always_inline]] inline int32_t LeafBound(const TLeafTables& L, const TPosition& P, int from,
+                                                uint64_t to, int32_t topDistance, int32_t topMost) {
     const TEvalTables& T = L.T;
     const uint64_t others = P.Computer & ~Bit(from);
     int32_t bound = P.HumanTerm;
-    int32_t best = 0;
     if (others & T.StartArea) {
-        for (uint64_t b = to; b; b &= b - 1)
-            best = std::max<int32_t>(best, T.Distance[std::countr_zero(b)]);
-        bound += P.Distance - T.Distance[from] + best;
+        bound += P.Distance - T.Distance[from] + topDistance;
     } else {
         // A destination on the start area scores its distance, never more than Most.
-        for (uint64_t b = to; b; b &= b - 1) best = std::max(best, L.Most[std::countr_zero(b)]);
-        bound += P.Most - L.Most[from] + best;
+        bound += P.Most - L.Most[from] + topMost;
         if ((others & ~T.ComputerGoal) == 0 && (to & T.ComputerGoal)) bound += AllHomeBonus;
     }
     if ((P.Human & ~T.StartArea) == 0) bound -= AllHomeBonus;
     if (others & T.Corner) bound -= CornerPenalty;
     return bound;
+}
+
+// The same over the piece's destinations themselves.
+int32_t ReachBound(const TLeafTables& L, const TPosition& P, int from, uint64_t to) {
+    int32_t best = 0, most = 0;
+    for (uint64_t b = to; b; b &= b - 1) {
+        best = std::max<int32_t>(best, L.T.Distance[std::countr_zero(b)]);
+        most = std::max(most, L.Most[std::countr_zero(b)]);
+    }
+    return LeafBound(L, P, from, to, best, most);
 }
 
 TPosition AfterComputerMove(const TLeafTables& L, const TPosition& P, int from, int to) {
@@ -243,28 +309,46 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         leaf(S.ReplyFrom, S.ReplyTo))
         return best;
 
+    if (!S.L.Split) {
+        for (uint64_t b = P.Computer; b; b &= b - 1) {
+            const int square = std::countr_zero(b);
+            for (uint64_t t = ComputerReach(S, P, jumps, square).To; t; t &= t - 1)
+                if (leaf(square, std::countr_zero(t))) return best;
+        }
+        return best;
+    }
+
+    // First a bound from the best free square, which needs no destinations: most pieces stop
+    // there, unfilled. The rest are tried by the bound of their own destinations, highest
+    // first, the likeliest to reach beta at once.
+    const uint64_t occupied = P.Computer | P.Human;
+    const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
     int32_t from[64], bound[64];
     uint64_t to[64];
     int n = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
         const int square = std::countr_zero(b);
+        const int32_t rough = LeafBound(S.L, P, square, ~occupied, topDistance, topMost);
+        if (rough <= best.Score || rough < alpha) continue;
         const uint64_t reach = ComputerReach(S, P, jumps, square).To;
         if (!reach) continue;
-        from[n] = square;
-        to[n] = reach;
-        bound[n++] = LeafBound(S.L, P, square, reach);
+        const int32_t exact = ReachBound(S.L, P, square, reach);
+        if (exact <= best.Score || exact < alpha) continue;
+        int i = n++;
+        for (; i > 0 && bound[i - 1] < exact; --i) {
+            from[i] = from[i - 1];
+            to[i] = to[i - 1];
+            bound[i] = bound[i - 1];
+        }
+        from[i] = square;
+        to[i] = reach;
+        bound[i] = exact;
     }
-    // Highest bound first, the likeliest to reach beta at once; picked one by one, as mostly
-    // only a few are tried.
-    for (;;) {
-        int top = 0;
-        for (int i = 1; i < n; ++i)
-            if (bound[i] > bound[top]) top = i;
+    for (int i = 0; i < n; ++i) {
         // No other piece can matter either.
-        if (n == 0 || bound[top] <= best.Score || bound[top] < alpha) break;
-        for (uint64_t t = to[top]; t; t &= t - 1)
-            if (leaf(from[top], std::countr_zero(t))) return best;
-        bound[top] = std::numeric_limits<int32_t>::min();
+        if (bound[i] <= best.Score || bound[i] < alpha) break;
+        for (uint64_t t = to[i]; t; t &= t - 1)
+            if (leaf(from[i], std::countr_zero(t))) return best;
     }
     return best;
 }
