@@ -29,6 +29,19 @@ constexpr uint64_t Bit(int square) {
     return uint64_t{1} << square;
 }
 
+// The set turned about the main diagonal: bit (y - 1) * 8 + (x - 1) goes to (x - 1) * 8 + (y - 1),
+// so counting up goes column by column.
+constexpr uint64_t Transposed(uint64_t b) {
+    uint64_t t = (b ^ (b >> 7)) & 0x00AA00AA00AA00AAull;
+    b ^= t ^ (t << 7);
+    t = (b ^ (b >> 14)) & 0x0000CCCC0000CCCCull;
+    b ^= t ^ (t << 14);
+    t = (b ^ (b >> 28)) & 0x00000000F0F0F0F0ull;
+    return b ^ t ^ (t << 28);
+}
+static_assert(Transposed(Bit(RowBit(2, 1))) == Bit(8) && Transposed(Bit(RowBit(1, 2))) == Bit(1) &&
+              Transposed(Bit(RowBit(8, 3))) == Bit(58) && Transposed(Bit(RowBit(5, 5))) == Bit(36));
+
 // x + y of a row bit.
 constexpr int32_t CoordinateSum(int square) {
     return square % 8 + square / 8 + 2;
@@ -292,7 +305,7 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     const BitReach::TJumps jumps(P.Computer | P.Human);
 
     TSearchResult best{-NoMoveScore, 2};
-    const auto leaf = [&](int from, int to) {
+    const auto leaf = [&](int from, int to) __attribute__((always_inline)) {
         ++S.Nodes;
         const int32_t score = LeafScore(S.L, P, from, to);
         if (score <= best.Score) return false;
@@ -421,26 +434,24 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
         turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), jumps);
 
     TCandidateChoice choice;
-    // Candidates in the reference's order: columns outer, rows inner, for pieces and
-    // destinations alike.
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const int from = RowBit(x, y);
-            if (!(root.Computer & Bit(from))) continue;
-            const uint64_t destinations = turn.Root[from].To;
-            for (int tx = 1; tx <= 8; ++tx) {
-                for (int ty = 1; ty <= 8; ++ty) {
-                    const int to = RowBit(tx, ty);
-                    if (!(destinations & Bit(to))) continue;
-                    const TSearchResult R = HumanNode(
-                        turn, AfterComputerMove(leaves, root, from, to), choice.BestScore);
-                    // Then R only says that the candidate loses.
-                    const bool exact = !turn.BelowAlpha;
-                    const TMoveRec move{x, tx, y, ty};
-                    const bool replace = choice.Offer(move, R, Random, Best);
-                    if (Observer) Observer->Candidate(move, R, replace, exact);
-                }
-            }
+    // Candidates in the reference's order, columns outer and rows inner for pieces and
+    // destinations alike: bit by bit of the sets turned about the diagonal. The draws fall
+    // in Offer as the candidates come, once per exact tie with the best so far, as in a search
+    // of every line: the best so far is the same at every candidate, so the same candidates
+    // tie and each draw is made where it would be there.
+    for (uint64_t pieces = Transposed(root.Computer); pieces; pieces &= pieces - 1) {
+        const int x = std::countr_zero(pieces) / 8 + 1, y = std::countr_zero(pieces) % 8 + 1;
+        const int from = RowBit(x, y);
+        for (uint64_t t = Transposed(turn.Root[from].To); t; t &= t - 1) {
+            const int tx = std::countr_zero(t) / 8 + 1, ty = std::countr_zero(t) % 8 + 1;
+            const int to = RowBit(tx, ty);
+            const TSearchResult R =
+                HumanNode(turn, AfterComputerMove(leaves, root, from, to), choice.BestScore);
+            // Then R only says that the candidate loses.
+            const bool exact = !turn.BelowAlpha;
+            const TMoveRec move{x, tx, y, ty};
+            const bool replace = choice.Offer(move, R, Random, Best);
+            if (Observer) Observer->Candidate(move, R, replace, exact);
         }
     }
     if (Nodes) *Nodes = turn.Nodes;
