@@ -171,6 +171,8 @@ struct TReach {
 };
 
 struct TTurn {
+    explicit TTurn(const TLeafTables& Leaves) : L(Leaves) {}
+
     const TLeafTables& L;
     TReach Root[64]; // by square, for the pieces of both sides in the candidate loop
     // The computer's pieces after the candidate being searched, filled on first use.
@@ -179,8 +181,11 @@ struct TTurn {
     BitReach::TJumps MidJumps{0}; // that position
     uint64_t MidChanged = 0;      // its change from Root
     uint64_t Nodes = 0;
-    // The human reply that refuted or held the last candidate: tried first on the next.
-    int KillerFrom = -1, KillerTo = -1;
+    // The human replies that refuted or held the last candidates: tried first on the next.
+    struct TMove {
+        int From = -1, To = -1;
+    };
+    TMove Killer[2];
     // The computer move that scored best in the last computer node: tried first in the next.
     int ReplyFrom = -1, ReplyTo = -1;
     bool BelowAlpha = false; // the last human reply node stopped early
@@ -378,6 +383,7 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
     S.MidChanged = P.Changed;
 
     TSearchResult best{NoMoveScore, 1};
+    int bestFrom = -1, bestTo = -1;
     // Returns true once the node is below alpha.
     auto reply = [&](int from, int to) {
         const TSearchResult child =
@@ -390,26 +396,39 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
         if (child.Score < best.Score ||
             (child.Score == best.Score && child.EndDepth < best.EndDepth)) {
             best = child;
-            S.KillerFrom = from;
-            S.KillerTo = to;
+            bestFrom = from;
+            bestTo = to;
         }
         S.BelowAlpha = best.Score < alpha;
         return S.BelowAlpha;
     };
+    // The reply that held or refuted it becomes the first to try on the next candidate.
+    const auto done = [&] {
+        if (bestFrom >= 0 && (bestFrom != S.Killer[0].From || bestTo != S.Killer[0].To)) {
+            S.Killer[1] = S.Killer[0];
+            S.Killer[0] = {bestFrom, bestTo};
+        }
+        return best;
+    };
 
-    const int killerFrom = S.KillerFrom, killerTo = S.KillerTo;
-    const bool killer = killerFrom >= 0 && (P.Human & Bit(killerFrom)) &&
-                        (ReachIn(S.Root, P, S.MidJumps, killerFrom).To & Bit(killerTo));
-    if (killer && reply(killerFrom, killerTo)) return best;
+    bool tried[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const TTurn::TMove m = S.Killer[k];
+        tried[k] = m.From >= 0 && (P.Human & Bit(m.From)) &&
+                   (ReachIn(S.Root, P, S.MidJumps, m.From).To & Bit(m.To));
+        if (tried[k] && reply(m.From, m.To)) return done();
+    }
     for (uint64_t b = P.Human; b; b &= b - 1) {
         const int from = std::countr_zero(b);
         for (uint64_t to = ReachIn(S.Root, P, S.MidJumps, from).To; to; to &= to - 1) {
             const int dest = std::countr_zero(to);
-            if (killer && from == killerFrom && dest == killerTo) continue;
-            if (reply(from, dest)) return best;
+            if ((tried[0] && from == S.Killer[0].From && dest == S.Killer[0].To) ||
+                (tried[1] && from == S.Killer[1].From && dest == S.Killer[1].To))
+                continue;
+            if (reply(from, dest)) return done();
         }
     }
-    return best;
+    return done();
 }
 
 } // namespace
@@ -428,7 +447,7 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
         root.Own += leaves.Own[std::countr_zero(b)];
         root.Most += leaves.Most[std::countr_zero(b)];
     }
-    TTurn turn{leaves, {}, {}};
+    TTurn turn(leaves);
     const BitReach::TJumps jumps(root.Computer | root.Human);
     for (uint64_t b = jumps.Occupied; b; b &= b - 1)
         turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), jumps);
