@@ -340,6 +340,7 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     // there, unfilled. The rest are tried by the bound of their own destinations, highest
     // first, the likeliest to reach beta at once.
     const uint64_t occupied = P.Computer | P.Human;
+    if (~occupied == 0) return best; // a full board: no piece can move
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
     int32_t from[64], bound[64];
     uint64_t to[64];
