@@ -453,26 +453,64 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
     for (uint64_t b = jumps.Occupied; b; b &= b - 1)
         turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), jumps);
 
-    TCandidateChoice choice;
-    // Candidates in the reference's order, columns outer and rows inner for pieces and
-    // destinations alike: bit by bit of the sets turned about the diagonal. The draws fall
-    // in Offer as the candidates come, once per exact tie with the best so far, as in a search
-    // of every line: the best so far is the same at every candidate, so the same candidates
-    // tie and each draw is made where it would be there.
+    // Every candidate in the reference's order, columns outer and rows inner for pieces and
+    // destinations alike: bit by bit of the sets turned about the diagonal. A piece has at
+    // most 64 - p destinations with p pieces on the board, so p * (64 - p) <= 1024 in all.
+    struct TCandidate {
+        int From, To;
+        int32_t Guess; // the position's own score after the move
+        int32_t Score, EndDepth;
+        bool Exact;
+    };
+    // Left unset, filled as found: clearing it all would cost a small turn a fifth of its time.
+    TCandidate candidates[1024];
+    int order[1024];
+    int n = 0;
     for (uint64_t pieces = Transposed(root.Computer); pieces; pieces &= pieces - 1) {
-        const int x = std::countr_zero(pieces) / 8 + 1, y = std::countr_zero(pieces) % 8 + 1;
-        const int from = RowBit(x, y);
+        const int from = RowBit(std::countr_zero(pieces) / 8 + 1, std::countr_zero(pieces) % 8 + 1);
         for (uint64_t t = Transposed(turn.Root[from].To); t; t &= t - 1) {
-            const int tx = std::countr_zero(t) / 8 + 1, ty = std::countr_zero(t) % 8 + 1;
-            const int to = RowBit(tx, ty);
-            const TSearchResult R =
-                HumanNode(turn, AfterComputerMove(leaves, root, from, to), choice.BestScore);
-            // Then R only says that the candidate loses.
-            const bool exact = !turn.BelowAlpha;
-            const TMoveRec move{x, tx, y, ty};
-            const bool replace = choice.Offer(move, R, Random, Best);
-            if (Observer) Observer->Candidate(move, R, replace, exact);
+            const int to = RowBit(std::countr_zero(t) / 8 + 1, std::countr_zero(t) % 8 + 1);
+            assert(n < 1024);
+            candidates[n] = {from, to, LeafScore(leaves, root, from, to), 0, 0, false};
+            order[n] = n;
+            ++n;
         }
+    }
+    // Searched best guess first, which mostly finds the best score early and lets the rest
+    // stop at their first refutation. A candidate scoring below the best so far is only shown
+    // to lose, so every one that ties or beats the final best is exact whatever the order.
+    std::sort(order, order + n, [&](int a, int b) {
+        return candidates[a].Guess != candidates[b].Guess
+                   ? candidates[a].Guess > candidates[b].Guess
+                   : a < b;
+    });
+    int32_t bestScore = -NoMoveScore;
+    TSearchResult best{-NoMoveScore, std::numeric_limits<int32_t>::max()};
+    for (int k = 0; k < n; ++k) {
+        TCandidate& c = candidates[order[k]];
+        const TSearchResult R =
+            HumanNode(turn, AfterComputerMove(leaves, root, c.From, c.To), bestScore);
+        c.Score = R.Score;
+        c.EndDepth = R.EndDepth;
+        c.Exact = !turn.BelowAlpha; // otherwise it only says that the candidate loses
+        if (!c.Exact) continue;
+        bestScore = std::max(bestScore, R.Score);
+        if (R.Score > best.Score || (R.Score == best.Score && R.EndDepth < best.EndDepth)) best = R;
+    }
+
+    // The draws, over the best set in the reference's order: the first is taken, each later
+    // one on a draw of 1. The search of every line draws on every exact tie with the best so
+    // far, but a tie later beaten decides nothing, whatever its draws: the move it holds is
+    // replaced by a better one, and the draws are independent and fair, so leaving them out
+    // changes no chance. What remains is its own loop over the best set, the last of the set
+    // taken with chance 1/2, the one before it 1/4, and so on, the first two 1/2^(k-1) each.
+    TCandidateChoice choice;
+    for (int i = 0; i < n; ++i) {
+        const TCandidate& c = candidates[i];
+        const TMoveRec move{c.From % 8 + 1, c.To % 8 + 1, c.From / 8 + 1, c.To / 8 + 1};
+        const TSearchResult R{c.Score, c.EndDepth};
+        const bool replace = c.Exact && R == best && choice.Offer(move, R, Random, Best);
+        if (Observer) Observer->Candidate(move, R, replace, c.Exact);
     }
     if (Nodes) *Nodes = turn.Nodes;
     return choice.Taken;
