@@ -336,37 +336,36 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         return best;
     }
 
-    // First a bound from the best free square, which needs no destinations: most pieces stop
-    // there, unfilled. The rest are tried by the bound of their own destinations, highest
-    // first, the likeliest to reach beta at once.
+    // First a bound from the best free square, which needs no destinations: pieces are taken
+    // highest bound first and filled only when it can still beat the best so far, so most stop
+    // there, unfilled, once an early piece has scored. A filled piece is tried only when the
+    // bound of its own destinations can too.
     const uint64_t occupied = P.Computer | P.Human;
     if (~occupied == 0) return best; // a full board: no piece can move
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
+    const int32_t floor = std::max(best.Score + 1, alpha); // a piece must reach this to matter
     int32_t from[64], bound[64];
-    uint64_t to[64];
     int n = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
         const int square = std::countr_zero(b);
         const int32_t rough = LeafBound(S.L, P, square, ~occupied, topDistance, topMost);
-        if (rough <= best.Score || rough < alpha) continue;
-        const uint64_t reach = ComputerReach(S, P, jumps, square).To;
-        if (!reach) continue;
-        const int32_t exact = ReachBound(S.L, P, square, reach);
-        if (exact <= best.Score || exact < alpha) continue;
+        if (rough < floor) continue;
         int i = n++;
-        for (; i > 0 && bound[i - 1] < exact; --i) {
+        for (; i > 0 && bound[i - 1] < rough; --i) {
             from[i] = from[i - 1];
-            to[i] = to[i - 1];
             bound[i] = bound[i - 1];
         }
         from[i] = square;
-        to[i] = reach;
-        bound[i] = exact;
+        bound[i] = rough;
     }
     for (int i = 0; i < n; ++i) {
         // No other piece can matter either.
         if (bound[i] <= best.Score || bound[i] < alpha) break;
-        for (uint64_t t = to[i]; t; t &= t - 1)
+        const uint64_t reach = ComputerReach(S, P, jumps, from[i]).To;
+        if (!reach) continue;
+        const int32_t exact = ReachBound(S.L, P, from[i], reach);
+        if (exact <= best.Score || exact < alpha) continue;
+        for (uint64_t t = reach; t; t &= t - 1)
             if (leaf(from[i], std::countr_zero(t))) return best;
     }
     return best;
