@@ -9,6 +9,8 @@
 #include <cassert>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 // The tree of the exhaustive search: the candidate (depth 0), every human reply (depth 1),
 // every computer move after it (depth 2), leaves at depth 3. A node's result depends only on the
@@ -148,6 +150,25 @@ struct TLeafTables {
     int32_t TopMost(uint64_t occupied) const { return MostLevels.Top(occupied); }
     int32_t TopDistance(uint64_t occupied) const { return DistanceLevels.Top(occupied); }
 };
+
+// The tables of a goal map and level, which stay the same through a game: kept from the last
+// turn. Both sides' turns of the usual arrangements share them, as their goal maps turned half
+// round are their own. Nothing in them needs destroying, so keeping them allocates nothing.
+struct TTables {
+    TBoard GoalMap;
+    int32_t Level;
+    TEvalTables Eval;
+    TLeafTables Leaves;
+    TTables(const TBoard& goalMap, int32_t level)
+        : GoalMap(goalMap), Level(level), Eval(goalMap, level), Leaves(Eval) {}
+};
+static_assert(std::is_trivially_destructible_v<TTables>);
+
+const TTables& TablesFor(const TBoard& goalMap, int32_t level) {
+    thread_local std::optional<TTables> last;
+    if (!last || last->Level != level || !(last->GoalMap == goalMap)) last.emplace(goalMap, level);
+    return *last;
+}
 
 // A position inside the tree with the sums its leaves start from.
 struct TPosition {
@@ -307,7 +328,22 @@ TEvaluation Judge(const TLeafTables& L, const TPosition& P) {
 TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t beta) {
     ++S.Nodes;
     if (Final(S.L, P)) return {Judge(S.L, P).Score, 2};
-    const BitReach::TJumps jumps(P.Computer | P.Human);
+    const uint64_t occupied = P.Computer | P.Human;
+    // The sibling's best move mostly reaches beta here too: its score first, and only then
+    // whether it can still be made, a step by its squares alone.
+    if (S.ReplyFrom >= 0 && (P.Computer & Bit(S.ReplyFrom)) && !(occupied & Bit(S.ReplyTo))) {
+        const int from = S.ReplyFrom, to = S.ReplyTo;
+        const int32_t score = LeafScore(S.L, P, from, to);
+        // Every leaf ends at depth 3, never sooner than the parent's best so far: a tie with
+        // beta is no better for the parent than a score above it.
+        if (score >= beta &&
+            ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
+             (ComputerReach(S, P, BitReach::TJumps(occupied), from).To & Bit(to)))) {
+            ++S.Nodes;
+            return {score, 3};
+        }
+    }
+    const BitReach::TJumps jumps(occupied);
 
     TSearchResult best{-NoMoveScore, 2};
     const auto leaf = [&](int from, int to) __attribute__((always_inline)) {
@@ -317,15 +353,8 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         best = {score, 3};
         S.ReplyFrom = from;
         S.ReplyTo = to;
-        // Every leaf ends at depth 3, never sooner than the parent's best so far: a tie with
-        // beta is no better for the parent than a score above it.
-        return score >= beta;
+        return score >= beta; // as above
     };
-    // The sibling's best move mostly reaches beta here too, before any other piece is filled.
-    if (S.ReplyFrom >= 0 && (P.Computer & Bit(S.ReplyFrom)) &&
-        (ComputerReach(S, P, jumps, S.ReplyFrom).To & Bit(S.ReplyTo)) &&
-        leaf(S.ReplyFrom, S.ReplyTo))
-        return best;
 
     if (!S.L.Split) {
         for (uint64_t b = P.Computer; b; b &= b - 1) {
@@ -340,7 +369,6 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     // highest bound first and filled only when it can still beat the best so far, so most stop
     // there, unfilled, once an early piece has scored. A filled piece is tried only when the
     // bound of its own destinations can too.
-    const uint64_t occupied = P.Computer | P.Human;
     if (~occupied == 0) return best; // a full board: no piece can move
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
     const int32_t floor = std::max(best.Score + 1, alpha); // a piece must reach this to matter
@@ -439,9 +467,9 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
     assert(IsSoundBoard(Game.Board));
     Random.Reseed();
 
-    const TEvalTables tables(Game.GoalMap, Game.Level);
-    const TLeafTables leaves(tables);
-    const TPieceBits bits(Game.Board, tables);
+    const TTables& kept = TablesFor(Game.GoalMap, Game.Level);
+    const TLeafTables& leaves = kept.Leaves;
+    const TPieceBits bits(Game.Board, kept.Eval);
     TPosition root{bits.Computer, bits.Human, bits.ComputerDistance, 0, 0, bits.HumanTerm};
     for (uint64_t b = root.Computer; b; b &= b - 1) {
         root.Own += leaves.Own[std::countr_zero(b)];
