@@ -121,7 +121,7 @@ struct TLeafTables {
     }
 
     // The neighbour bonuses of every computer piece beside the goal, counted by kind.
-    int32_t Bonuses(uint64_t computer, uint64_t occupied) const {
+    [[gnu::always_inline]] int32_t Bonuses(uint64_t computer, uint64_t occupied) const {
         const uint64_t near = computer & BonusAway;
         const uint64_t right = near & GoalRight, below = near & GoalBelow;
         const uint64_t pieceRight = occupied >> 1, pieceBelow = occupied >> 8;
@@ -345,12 +345,15 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     }
     const BitReach::TJumps jumps(occupied);
 
-    TSearchResult best{-NoMoveScore, 2};
+    // The score alone, the end depth following from it: a result built in memory field by
+    // field and read back whole stalls the return. Without a move the line ends here.
+    int32_t bestScore = -NoMoveScore;
+    const auto best = [&] { return TSearchResult{bestScore, bestScore == -NoMoveScore ? 2 : 3}; };
     const auto leaf = [&](int from, int to) __attribute__((always_inline)) {
         ++S.Nodes;
         const int32_t score = LeafScore(S.L, P, from, to);
-        if (score <= best.Score) return false;
-        best = {score, 3};
+        if (score <= bestScore) return false;
+        bestScore = score;
         S.ReplyFrom = from;
         S.ReplyTo = to;
         return score >= beta; // as above
@@ -360,18 +363,18 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         for (uint64_t b = P.Computer; b; b &= b - 1) {
             const int square = std::countr_zero(b);
             for (uint64_t t = ComputerReach(S, P, jumps, square).To; t; t &= t - 1)
-                if (leaf(square, std::countr_zero(t))) return best;
+                if (leaf(square, std::countr_zero(t))) return best();
         }
-        return best;
+        return best();
     }
 
     // First a bound from the best free square, which needs no destinations: pieces are taken
     // highest bound first and filled only when it can still beat the best so far, so most stop
     // there, unfilled, once an early piece has scored. A filled piece is tried only when the
     // bound of its own destinations can too.
-    if (~occupied == 0) return best; // a full board: no piece can move
+    if (~occupied == 0) return best(); // a full board: no piece can move
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
-    const int32_t floor = std::max(best.Score + 1, alpha); // a piece must reach this to matter
+    const int32_t floor = std::max(bestScore + 1, alpha); // a piece must reach this to matter
     int32_t from[64], bound[64];
     int n = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
@@ -388,15 +391,15 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     }
     for (int i = 0; i < n; ++i) {
         // No other piece can matter either.
-        if (bound[i] <= best.Score || bound[i] < alpha) break;
+        if (bound[i] <= bestScore || bound[i] < alpha) break;
         const uint64_t reach = ComputerReach(S, P, jumps, from[i]).To;
         if (!reach) continue;
         const int32_t exact = ReachBound(S.L, P, from[i], reach);
-        if (exact <= best.Score || exact < alpha) continue;
+        if (exact <= bestScore || exact < alpha) continue;
         for (uint64_t t = reach; t; t &= t - 1)
-            if (leaf(from[i], std::countr_zero(t))) return best;
+            if (leaf(from[i], std::countr_zero(t))) return best();
     }
-    return best;
+    return best();
 }
 
 // Depth 1, the human to reply. Exact unless it stops early, once a reply proves the true
@@ -446,8 +449,10 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
                    (ReachIn(S.Root, P, S.MidJumps, m.From).To & Bit(m.To));
         if (tried[k] && reply(m.From, m.To)) return done();
     }
-    for (uint64_t b = P.Human; b; b &= b - 1) {
-        const int from = std::countr_zero(b);
+    // Then the pieces furthest from home first, each with its squares nearest home first: a
+    // low best reply early lets the computer's nodes after it stop sooner.
+    for (uint64_t b = P.Human; b; b &= ~Bit(63 - std::countl_zero(b))) {
+        const int from = 63 - std::countl_zero(b);
         for (uint64_t to = ReachIn(S.Root, P, S.MidJumps, from).To; to; to &= to - 1) {
             const int dest = std::countr_zero(to);
             if ((tried[0] && from == S.Killer[0].From && dest == S.Killer[0].To) ||
