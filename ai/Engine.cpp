@@ -265,35 +265,6 @@ inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps
     return score;
 }
 
-// No leaf of moving the piece on `from` to a square of `to` scores above this; with `to`
-// every free square, it needs no destinations and is the same for most pieces but the base.
-[[gnu::always_inline]] inline int32_t LeafBound(const TLeafTables& L, const TPosition& P, int from,
-                                                uint64_t to, int32_t topDistance, int32_t topMost) {
-    const TEvalTables& T = L.T;
-    const uint64_t others = P.Computer & ~Bit(from);
-    int32_t bound = P.HumanTerm;
-    if (others & T.StartArea) {
-        bound += P.Distance - T.Distance[from] + topDistance;
-    } else {
-        // A destination on the start area scores its distance, never more than Most.
-        bound += P.Most - L.Most[from] + topMost;
-        if ((others & ~T.ComputerGoal) == 0 && (to & T.ComputerGoal)) bound += AllHomeBonus;
-    }
-    if ((P.Human & ~T.StartArea) == 0) bound -= AllHomeBonus;
-    if (others & T.Corner) bound -= CornerPenalty;
-    return bound;
-}
-
-// The same over the piece's destinations themselves.
-int32_t ReachBound(const TLeafTables& L, const TPosition& P, int from, uint64_t to) {
-    int32_t best = 0, most = 0;
-    for (uint64_t b = to; b; b &= b - 1) {
-        best = std::max<int32_t>(best, L.T.Distance[std::countr_zero(b)]);
-        most = std::max(most, L.Most[std::countr_zero(b)]);
-    }
-    return LeafBound(L, P, from, to, best, most);
-}
-
 TPosition AfterComputerMove(const TLeafTables& L, const TPosition& P, int from, int to) {
     TPosition Q = P;
     Q.Computer = (P.Computer & ~Bit(from)) | Bit(to);
@@ -373,13 +344,29 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     // there, unfilled, once an early piece has scored. A filled piece is tried only when the
     // bound of its own destinations can too.
     if (~occupied == 0) return best(); // a full board: no piece can move
+    // No leaf of moving a piece scores above its bound: the others' sums plus the best value
+    // of a square it may reach, that square's distance while another piece stands on the
+    // start area, else its Most (a destination on the start area scores its distance, never
+    // more than Most), with the all-home bonus only if the others are home and a goal square
+    // is in reach. Over every free square it needs no destinations.
+    const TEvalTables& T = S.L.T;
+    int32_t sum = P.HumanTerm;
+    if ((P.Human & ~T.StartArea) == 0) sum -= AllHomeBonus;
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
+    const int32_t onStart = sum + P.Distance + topDistance, away = sum + P.Most + topMost;
+    const bool goalFree = (~occupied & T.ComputerGoal) != 0;
     const int32_t floor = std::max(bestScore + 1, alpha); // a piece must reach this to matter
     int32_t from[64], bound[64];
     int n = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
         const int square = std::countr_zero(b);
-        const int32_t rough = LeafBound(S.L, P, square, ~occupied, topDistance, topMost);
+        const uint64_t others = P.Computer & ~Bit(square);
+        int32_t rough = onStart - T.Distance[square];
+        if (!(others & T.StartArea)) {
+            rough = away - S.L.Most[square];
+            if ((others & ~T.ComputerGoal) == 0 && goalFree) rough += AllHomeBonus;
+        }
+        if (others & T.Corner) rough -= CornerPenalty;
         if (rough < floor) continue;
         int i = n++;
         for (; i > 0 && bound[i - 1] < rough; --i) {
@@ -394,7 +381,22 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         if (bound[i] <= bestScore || bound[i] < alpha) break;
         const uint64_t reach = ComputerReach(S, P, jumps, from[i]).To;
         if (!reach) continue;
-        const int32_t exact = ReachBound(S.L, P, from[i], reach);
+        // The same bound over the piece's own destinations.
+        const uint64_t others = P.Computer & ~Bit(from[i]);
+        int32_t exact = bound[i];
+        if (others & T.StartArea) {
+            int32_t top = 0;
+            for (uint64_t t = reach; t; t &= t - 1)
+                top = std::max<int32_t>(top, T.Distance[std::countr_zero(t)]);
+            exact += top - topDistance;
+        } else {
+            int32_t top = 0;
+            for (uint64_t t = reach; t; t &= t - 1)
+                top = std::max(top, S.L.Most[std::countr_zero(t)]);
+            exact += top - topMost;
+            if ((others & ~T.ComputerGoal) == 0 && goalFree && !(reach & T.ComputerGoal))
+                exact -= AllHomeBonus;
+        }
         if (exact <= bestScore || exact < alpha) continue;
         for (uint64_t t = reach; t; t &= t - 1)
             if (leaf(from[i], std::countr_zero(t))) return best();
