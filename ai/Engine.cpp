@@ -398,8 +398,30 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
                 exact -= AllHomeBonus;
         }
         if (exact <= bestScore || exact < alpha) continue;
-        for (uint64_t t = reach; t; t &= t - 1)
-            if (leaf(from[i], std::countr_zero(t))) return best();
+        // The leaves, as LeafScore scores them, with the sums of the piece's others taken out.
+        const int32_t onStartBase = sum + P.Distance - T.Distance[from[i]];
+        const int32_t ownBase = sum + P.Own - S.L.Own[from[i]];
+        const bool othersHome = (others & ~T.ComputerGoal) == 0;
+        const uint64_t start = (others & T.StartArea) ? ~uint64_t{0} : T.StartArea;
+        const uint64_t corner = (others & T.Corner) ? ~uint64_t{0} : T.Corner;
+        for (uint64_t t = reach; t; t &= t - 1) {
+            const int to = std::countr_zero(t);
+            int32_t score;
+            if (start & Bit(to)) {
+                score = onStartBase + T.Distance[to];
+            } else {
+                const uint64_t computer = others | Bit(to);
+                score = ownBase + S.L.Own[to] + S.L.Bonuses(computer, computer | P.Human);
+                if (othersHome && (T.ComputerGoal & Bit(to))) score += AllHomeBonus;
+            }
+            if (corner & Bit(to)) score -= CornerPenalty;
+            ++S.Nodes;
+            if (score <= bestScore) continue;
+            bestScore = score;
+            S.ReplyFrom = from[i];
+            S.ReplyTo = to;
+            if (score >= beta) return best();
+        }
     }
     return best();
 }
