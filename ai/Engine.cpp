@@ -563,9 +563,11 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
     TCandidateChoice choice;
     for (int i = 0; i < n; ++i) {
         const TCandidate& c = candidates[i];
-        const TMoveRec move{c.From % 8 + 1, c.To % 8 + 1, c.From / 8 + 1, c.To / 8 + 1};
         const TSearchResult R{c.Score, c.EndDepth};
-        const bool replace = c.Exact && R == best && choice.Offer(move, R, Random, Best);
+        const bool member = c.Exact && R == best;
+        if (!member && !Observer) continue;
+        const TMoveRec move{c.From % 8 + 1, c.To % 8 + 1, c.From / 8 + 1, c.To / 8 + 1};
+        const bool replace = member && choice.Offer(move, R, Random, Best);
         if (Observer) Observer->Candidate(move, R, replace, c.Exact);
     }
     if (Nodes) *Nodes = turn.Nodes;
