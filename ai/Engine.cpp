@@ -339,51 +339,34 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         return best();
     }
 
-    // First a bound from the best free square, which needs no destinations: pieces are taken
-    // highest bound first and filled only when it can still beat the best so far, so most stop
-    // there, unfilled, once an early piece has scored. A filled piece is tried only when the
-    // bound of its own destinations can too.
-    if (~occupied == 0) return best(); // a full board: no piece can move
     // No leaf of moving a piece scores above its bound: the others' sums plus the best value
     // of a square it may reach, that square's distance while another piece stands on the
     // start area, else its Most (a destination on the start area scores its distance, never
     // more than Most), with the all-home bonus only if the others are home and a goal square
-    // is in reach. Over every free square it needs no destinations.
+    // is in reach. Over every free square it needs no destinations, so a piece is filled only
+    // when that bound can still beat the best so far, and tried only when the bound over its
+    // own destinations can too.
+    if (~occupied == 0) return best(); // a full board: no piece can move
     const TEvalTables& T = S.L.T;
     int32_t sum = P.HumanTerm;
     if ((P.Human & ~T.StartArea) == 0) sum -= AllHomeBonus;
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
     const int32_t onStart = sum + P.Distance + topDistance, away = sum + P.Most + topMost;
     const bool goalFree = (~occupied & T.ComputerGoal) != 0;
-    const int32_t floor = std::max(bestScore + 1, alpha); // a piece must reach this to matter
-    int32_t from[64], bound[64];
-    int n = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
-        const int square = std::countr_zero(b);
-        const uint64_t others = P.Computer & ~Bit(square);
-        int32_t rough = onStart - T.Distance[square];
+        const int from = std::countr_zero(b);
+        const uint64_t others = P.Computer & ~Bit(from);
+        int32_t rough = onStart - T.Distance[from];
         if (!(others & T.StartArea)) {
-            rough = away - S.L.Most[square];
+            rough = away - S.L.Most[from];
             if ((others & ~T.ComputerGoal) == 0 && goalFree) rough += AllHomeBonus;
         }
         if (others & T.Corner) rough -= CornerPenalty;
-        if (rough < floor) continue;
-        int i = n++;
-        for (; i > 0 && bound[i - 1] < rough; --i) {
-            from[i] = from[i - 1];
-            bound[i] = bound[i - 1];
-        }
-        from[i] = square;
-        bound[i] = rough;
-    }
-    for (int i = 0; i < n; ++i) {
-        // No other piece can matter either.
-        if (bound[i] <= bestScore || bound[i] < alpha) break;
-        const uint64_t reach = ComputerReach(S, P, jumps, from[i]).To;
+        if (rough <= bestScore || rough < alpha) continue;
+        const uint64_t reach = ComputerReach(S, P, jumps, from).To;
         if (!reach) continue;
         // The same bound over the piece's own destinations.
-        const uint64_t others = P.Computer & ~Bit(from[i]);
-        int32_t exact = bound[i];
+        int32_t exact = rough;
         if (others & T.StartArea) {
             int32_t top = 0;
             for (uint64_t t = reach; t; t &= t - 1)
@@ -399,8 +382,8 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         }
         if (exact <= bestScore || exact < alpha) continue;
         // The leaves, as LeafScore scores them, with the sums of the piece's others taken out.
-        const int32_t onStartBase = sum + P.Distance - T.Distance[from[i]];
-        const int32_t ownBase = sum + P.Own - S.L.Own[from[i]];
+        const int32_t onStartBase = sum + P.Distance - T.Distance[from];
+        const int32_t ownBase = sum + P.Own - S.L.Own[from];
         const bool othersHome = (others & ~T.ComputerGoal) == 0;
         const uint64_t start = (others & T.StartArea) ? ~uint64_t{0} : T.StartArea;
         const uint64_t corner = (others & T.Corner) ? ~uint64_t{0} : T.Corner;
@@ -418,7 +401,7 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
             ++S.Nodes;
             if (score <= bestScore) continue;
             bestScore = score;
-            S.ReplyFrom = from[i];
+            S.ReplyFrom = from;
             S.ReplyTo = to;
             if (score >= beta) return best();
         }
