@@ -105,7 +105,8 @@ struct TLeafTables {
         }
         Levels(MostLevels, Most);
         int32_t distance[64];
-        for (int s = 0; s < 64; ++s) distance[s] = T.Distance[s];
+        for (int s = 0; s < 64; ++s)
+            distance[s] = static_cast<uint8_t>(T.Distance[s]); // never negative
         Levels(DistanceLevels, distance);
     }
 

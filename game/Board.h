@@ -89,8 +89,8 @@ struct TGameSettings {
 inline constexpr int32_t MaxMoveCount = 999;
 
 // The rule tests look two cells beyond a piece: only the border's 9 keeps them in the array,
-// and only the codes 0, 1 and 2 may stand inside.
-// Checked before every computer turn, so without a branch per cell.
+// and only the codes 0, 1 and 2 may stand inside. Checked before every computer turn, so
+// without a branch per cell.
 inline bool IsSoundBoard(const TBoard& b) {
     bool sound = true;
     for (int x = 0; x <= 9; ++x)
