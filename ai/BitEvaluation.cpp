@@ -32,10 +32,11 @@ TPieceBits::TPieceBits(const TBoard& Board, const TEvalTables& T) {
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
             const int s = RowBit(x, y);
-            if (Board(x, y) == cComputer) {
+            const int32_t c = Board.Cells[static_cast<std::size_t>(TBoard::Index(x, y))];
+            if (c == cComputer) {
                 Computer |= uint64_t{1} << s;
                 ComputerDistance += T.Distance[s];
-            } else if (Board(x, y) == cHuman) {
+            } else if (c == cHuman) {
                 Human |= uint64_t{1} << s;
                 if (T.Level == lvNormal) HumanTerm += x + y - 18;
             }

@@ -24,9 +24,9 @@ class IRandomDraw {
     virtual int Draw() = 0; // 0 or 1, equally likely
 };
 
-// Told about every candidate in the order it is tried (for tests and tools). A result that is
-// not exact belongs to a candidate whose true score is below the best score so far, and says
-// no more: the engine stopped as soon as that was certain.
+// Told about every candidate in the order of the choice (for tests and tools), after the
+// search. A result that is not exact belongs to a candidate whose true score is below the best
+// score, and says no more: the engine stopped as soon as that was certain.
 class ICandidateObserver {
   public:
     virtual ~ICandidateObserver() = default;

@@ -9,6 +9,8 @@
 #include <cassert>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 // The tree of the exhaustive search: the candidate (depth 0), every human reply (depth 1),
 // every computer move after it (depth 2), leaves at depth 3. A node's result depends only on the
@@ -25,11 +27,22 @@
 
 namespace {
 
-constexpr int32_t NoBound = std::numeric_limits<int32_t>::max();
-
 constexpr uint64_t Bit(int square) {
     return uint64_t{1} << square;
 }
+
+// The set turned about the main diagonal: bit (y - 1) * 8 + (x - 1) goes to (x - 1) * 8 + (y - 1),
+// so counting up goes column by column.
+constexpr uint64_t Transposed(uint64_t b) {
+    uint64_t t = (b ^ (b >> 7)) & 0x00AA00AA00AA00AAull;
+    b ^= t ^ (t << 7);
+    t = (b ^ (b >> 14)) & 0x0000CCCC0000CCCCull;
+    b ^= t ^ (t << 14);
+    t = (b ^ (b >> 28)) & 0x00000000F0F0F0F0ull;
+    return b ^ t ^ (t << 28);
+}
+static_assert(Transposed(Bit(RowBit(2, 1))) == Bit(8) && Transposed(Bit(RowBit(1, 2))) == Bit(1) &&
+              Transposed(Bit(RowBit(8, 3))) == Bit(58) && Transposed(Bit(RowBit(5, 5))) == Bit(36));
 
 // x + y of a row bit.
 constexpr int32_t CoordinateSum(int square) {
@@ -45,8 +58,28 @@ struct TLeafTables {
     const TEvalTables& T;
     bool Split = false;
     uint64_t BonusAway = 0; // bonus squares off the goal: only there a neighbour bonus counts
-    int32_t Own[64] = {};   // a piece's score without its neighbour bonus
-    int32_t Most[64] = {};  // Own plus the largest neighbour bonus of the square
+    // BonusAway by the bonus's kinds, for counting the bonuses of every piece at once.
+    uint64_t GoalRight = 0, JumpRight = 0, GoalBelow = 0, JumpBelow = 0;
+    int32_t Own[64] = {};  // a piece's score without its neighbour bonus
+    int32_t Most[64] = {}; // Own plus the largest neighbour bonus of the square
+    // The squares by Most, and by Distance, highest first: the best free square of a node is
+    // mostly in the first level or two.
+    static constexpr int MaxLevel = HomeBonus + 2 * EmptyGoalNeighbour;
+    struct TLevels {
+        struct {
+            int32_t Value;
+            uint64_t Squares;
+        } Level[MaxLevel + 1];
+        int Count = 0;
+
+        // The highest value of a square outside occupied, which is never the whole board.
+        int32_t Top(uint64_t occupied) const {
+            int i = 0;
+            while ((Level[i].Squares & ~occupied) == 0) ++i;
+            return Level[i].Value;
+        }
+    };
+    TLevels MostLevels, DistanceLevels;
 
     explicit TLeafTables(const TEvalTables& Tables) : T(Tables) {
         const uint64_t scored = T.ComputerGoal | T.BonusSquares;
@@ -55,25 +88,88 @@ struct TLeafTables {
         BonusAway = T.BonusSquares & ~T.ComputerGoal;
         for (int s = 0; s < 64; ++s) {
             Own[s] = (T.ComputerGoal & Bit(s)) ? HomeBonus : T.Distance[s];
-            int32_t most = 0;
-            if (BonusAway & Bit(s)) {
-                // Each neighbour empty, own or human: the nine cases bound the bonus.
-                for (int right = 0; right < 3; ++right)
-                    for (int below = 0; below < 3; ++below) {
-                        uint64_t computer = Bit(s), occupied = Bit(s);
-                        const int r = s + 1, b = s + 8;
-                        if (s % 8 < 7 && right > 0) occupied |= Bit(r);
-                        if (s % 8 < 7 && right == 1) computer |= Bit(r);
-                        if (b < 64 && below > 0) occupied |= Bit(b);
-                        if (b < 64 && below == 1) computer |= Bit(b);
-                        const int32_t bonus = BitEvaluationDetail::Bonus(T, s, computer, occupied);
-                        if (bonus > most) most = bonus;
-                    }
+            Most[s] = Own[s];
+            if (!(BonusAway & Bit(s))) continue;
+            // Either neighbour scores most when empty: a piece there earns less, jump or not.
+            const uint8_t kind = T.BonusKind[s];
+            if (kind & TEvalTables::GoalRight) {
+                GoalRight |= Bit(s);
+                Most[s] += EmptyGoalNeighbour;
             }
-            Most[s] = Own[s] + most;
+            if (kind & TEvalTables::JumpInRight) JumpRight |= Bit(s);
+            if (kind & TEvalTables::GoalBelow) {
+                GoalBelow |= Bit(s);
+                Most[s] += EmptyGoalNeighbour;
+            }
+            if (kind & TEvalTables::JumpInBelow) JumpBelow |= Bit(s);
         }
+        Levels(MostLevels, Most);
+        int32_t distance[64];
+        for (int s = 0; s < 64; ++s)
+            distance[s] = static_cast<uint8_t>(T.Distance[s]); // never negative
+        Levels(DistanceLevels, distance);
     }
+
+    // The squares of each value, highest value first. Values lie in 0..MaxLevel.
+    static void Levels(TLevels& levels, const int32_t (&value)[64]) {
+        uint64_t of[MaxLevel + 1] = {};
+        for (int s = 0; s < 64; ++s) {
+            assert(value[s] >= 0 && value[s] <= MaxLevel);
+            of[value[s]] |= Bit(s);
+        }
+        for (int v = MaxLevel; v >= 0; --v)
+            if (of[v]) levels.Level[levels.Count++] = {v, of[v]};
+    }
+
+    // The neighbour bonuses of every computer piece beside the goal, counted by kind.
+    [[gnu::always_inline]] int32_t Bonuses(uint64_t computer, uint64_t occupied) const {
+        const uint64_t near = computer & BonusAway;
+        const uint64_t right = near & GoalRight, below = near & GoalBelow;
+        const uint64_t pieceRight = occupied >> 1, pieceBelow = occupied >> 8;
+        const uint64_t bytes =
+            EmptyGoalNeighbour *
+                (ByteCounts(right & ~pieceRight) + ByteCounts(below & ~pieceBelow)) +
+            OwnGoalNeighbour *
+                (ByteCounts(right & (computer >> 1)) + ByteCounts(below & (computer >> 8))) +
+            JumpInNeighbour *
+                ByteCounts(near & ((JumpRight & pieceRight) | (JumpBelow & pieceBelow)));
+        return SumOfBytes(bytes);
+    }
+
+    // The set bits of each byte, 0 to 8 in each: the sum above stays below 3 * 16 + 3 * 8 in
+    // every byte. The portable machine has no popcount instruction, and the library's is a call.
+    static constexpr uint64_t ByteCounts(uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    }
+    static constexpr int32_t SumOfBytes(uint64_t x) {
+        x = (x & 0x00FF00FF00FF00FFull) + ((x >> 8) & 0x00FF00FF00FF00FFull);
+        return static_cast<int32_t>((x * 0x0001000100010001ull) >> 48);
+    }
+
+    int32_t TopMost(uint64_t occupied) const { return MostLevels.Top(occupied); }
+    int32_t TopDistance(uint64_t occupied) const { return DistanceLevels.Top(occupied); }
 };
+
+// The tables of a goal map and level, which stay the same through a game: kept from the last
+// turn. Both sides' turns of the usual arrangements share them, as their goal maps turned half
+// round are their own. Nothing in them needs destroying, so keeping them allocates nothing.
+struct TTables {
+    TBoard GoalMap;
+    int32_t Level;
+    TEvalTables Eval;
+    TLeafTables Leaves;
+    TTables(const TBoard& goalMap, int32_t level)
+        : GoalMap(goalMap), Level(level), Eval(goalMap, level), Leaves(Eval) {}
+};
+static_assert(std::is_trivially_destructible_v<TTables>);
+
+const TTables& TablesFor(const TBoard& goalMap, int32_t level) {
+    thread_local std::optional<TTables> last;
+    if (!last || last->Level != level || !(last->GoalMap == goalMap)) last.emplace(goalMap, level);
+    return *last;
+}
 
 // A position inside the tree with the sums its leaves start from.
 struct TPosition {
@@ -97,6 +193,8 @@ struct TReach {
 };
 
 struct TTurn {
+    explicit TTurn(const TLeafTables& Leaves) : L(Leaves) {}
+
     const TLeafTables& L;
     TReach Root[64]; // by square, for the pieces of both sides in the candidate loop
     // The computer's pieces after the candidate being searched, filled on first use.
@@ -105,8 +203,11 @@ struct TTurn {
     BitReach::TJumps MidJumps{0}; // that position
     uint64_t MidChanged = 0;      // its change from Root
     uint64_t Nodes = 0;
-    // The human reply that refuted or held the last candidate: tried first on the next.
-    int KillerFrom = -1, KillerTo = -1;
+    // The human replies that refuted or held the last candidates: tried first on the next.
+    struct TMove {
+        int From = -1, To = -1;
+    };
+    TMove Killer[2];
     // The computer move that scored best in the last computer node: tried first in the next.
     int ReplyFrom = -1, ReplyTo = -1;
     bool BelowAlpha = false; // the last human reply node stopped early
@@ -157,36 +258,12 @@ inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps
         score += distance;
     } else {
         score += P.Own - L.Own[from] + L.Own[to];
-        const uint64_t occupied = computer | P.Human;
-        for (uint64_t b = computer & L.BonusAway; b; b &= b - 1)
-            score += BitEvaluationDetail::Bonus(T, std::countr_zero(b), computer, occupied);
+        score += L.Bonuses(computer, computer | P.Human);
         if ((computer & ~T.ComputerGoal) == 0) score += AllHomeBonus;
     }
     if ((P.Human & ~T.StartArea) == 0) score -= AllHomeBonus;
     if (computer & T.Corner) score -= CornerPenalty;
     return score;
-}
-
-// No leaf of moving the piece on `from` to any of its destinations scores above this.
-int32_t LeafBound(const TLeafTables& L, const TPosition& P, int from, uint64_t to) {
-    if (!L.Split) return NoBound;
-    const TEvalTables& T = L.T;
-    const uint64_t others = P.Computer & ~Bit(from);
-    int32_t bound = P.HumanTerm;
-    int32_t best = 0;
-    if (others & T.StartArea) {
-        for (uint64_t b = to; b; b &= b - 1)
-            best = std::max<int32_t>(best, T.Distance[std::countr_zero(b)]);
-        bound += P.Distance - T.Distance[from] + best;
-    } else {
-        // A destination on the start area scores its distance, never more than Most.
-        for (uint64_t b = to; b; b &= b - 1) best = std::max(best, L.Most[std::countr_zero(b)]);
-        bound += P.Most - L.Most[from] + best;
-        if ((others & ~T.ComputerGoal) == 0 && (to & T.ComputerGoal)) bound += AllHomeBonus;
-    }
-    if ((P.Human & ~T.StartArea) == 0) bound -= AllHomeBonus;
-    if (others & T.Corner) bound -= CornerPenalty;
-    return bound;
 }
 
 TPosition AfterComputerMove(const TLeafTables& L, const TPosition& P, int from, int to) {
@@ -223,50 +300,114 @@ TEvaluation Judge(const TLeafTables& L, const TPosition& P) {
 TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t beta) {
     ++S.Nodes;
     if (Final(S.L, P)) return {Judge(S.L, P).Score, 2};
-    const BitReach::TJumps jumps(P.Computer | P.Human);
-
-    TSearchResult best{-NoMoveScore, 2};
-    const auto leaf = [&](int from, int to) {
-        ++S.Nodes;
+    const uint64_t occupied = P.Computer | P.Human;
+    // The sibling's best move mostly reaches beta here too: its score first, and only then
+    // whether it can still be made, a step by its squares alone.
+    if (S.ReplyFrom >= 0 && (P.Computer & Bit(S.ReplyFrom)) && !(occupied & Bit(S.ReplyTo))) {
+        const int from = S.ReplyFrom, to = S.ReplyTo;
         const int32_t score = LeafScore(S.L, P, from, to);
-        if (score <= best.Score) return false;
-        best = {score, 3};
-        S.ReplyFrom = from;
-        S.ReplyTo = to;
         // Every leaf ends at depth 3, never sooner than the parent's best so far: a tie with
         // beta is no better for the parent than a score above it.
-        return score >= beta;
-    };
-    // The sibling's best move mostly reaches beta here too, before any other piece is filled.
-    if (S.ReplyFrom >= 0 && (P.Computer & Bit(S.ReplyFrom)) &&
-        (ComputerReach(S, P, jumps, S.ReplyFrom).To & Bit(S.ReplyTo)) &&
-        leaf(S.ReplyFrom, S.ReplyTo))
-        return best;
+        if (score >= beta &&
+            ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
+             (ComputerReach(S, P, BitReach::TJumps(occupied), from).To & Bit(to)))) {
+            ++S.Nodes;
+            return {score, 3};
+        }
+    }
+    const BitReach::TJumps jumps(occupied);
 
-    int32_t from[64], bound[64];
-    uint64_t to[64];
-    int n = 0;
+    // The score alone, the end depth following from it: a result built in memory field by
+    // field and read back whole stalls the return. Without a move the line ends here.
+    int32_t bestScore = -NoMoveScore;
+    const auto best = [&] { return TSearchResult{bestScore, bestScore == -NoMoveScore ? 2 : 3}; };
+    const auto leaf = [&](int from, int to) __attribute__((always_inline)) {
+        ++S.Nodes;
+        const int32_t score = LeafScore(S.L, P, from, to);
+        if (score <= bestScore) return false;
+        bestScore = score;
+        S.ReplyFrom = from;
+        S.ReplyTo = to;
+        return score >= beta; // as above
+    };
+
+    if (!S.L.Split) {
+        for (uint64_t b = P.Computer; b; b &= b - 1) {
+            const int square = std::countr_zero(b);
+            for (uint64_t t = ComputerReach(S, P, jumps, square).To; t; t &= t - 1)
+                if (leaf(square, std::countr_zero(t))) return best();
+        }
+        return best();
+    }
+
+    // No leaf of moving a piece scores above its bound: the others' sums plus the best value
+    // of a square it may reach, that square's distance while another piece stands on the
+    // start area, else its Most (a destination on the start area scores its distance, never
+    // more than Most), with the all-home bonus only if the others are home and a goal square
+    // is in reach. Over every free square it needs no destinations, so a piece is filled only
+    // when that bound can still beat the best so far, and tried only when the bound over its
+    // own destinations can too.
+    if (~occupied == 0) return best(); // a full board: no piece can move
+    const TEvalTables& T = S.L.T;
+    int32_t sum = P.HumanTerm;
+    if ((P.Human & ~T.StartArea) == 0) sum -= AllHomeBonus;
+    const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
+    const int32_t onStart = sum + P.Distance + topDistance, away = sum + P.Most + topMost;
+    const bool goalFree = (~occupied & T.ComputerGoal) != 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
-        const int square = std::countr_zero(b);
-        const uint64_t reach = ComputerReach(S, P, jumps, square).To;
+        const int from = std::countr_zero(b);
+        const uint64_t others = P.Computer & ~Bit(from);
+        int32_t rough = onStart - T.Distance[from];
+        if (!(others & T.StartArea)) {
+            rough = away - S.L.Most[from];
+            if ((others & ~T.ComputerGoal) == 0 && goalFree) rough += AllHomeBonus;
+        }
+        if (others & T.Corner) rough -= CornerPenalty;
+        if (rough <= bestScore || rough < alpha) continue;
+        const uint64_t reach = ComputerReach(S, P, jumps, from).To;
         if (!reach) continue;
-        from[n] = square;
-        to[n] = reach;
-        bound[n++] = LeafBound(S.L, P, square, reach);
+        // The same bound over the piece's own destinations.
+        int32_t exact = rough;
+        if (others & T.StartArea) {
+            int32_t top = 0;
+            for (uint64_t t = reach; t; t &= t - 1)
+                top = std::max<int32_t>(top, T.Distance[std::countr_zero(t)]);
+            exact += top - topDistance;
+        } else {
+            int32_t top = 0;
+            for (uint64_t t = reach; t; t &= t - 1)
+                top = std::max(top, S.L.Most[std::countr_zero(t)]);
+            exact += top - topMost;
+            if ((others & ~T.ComputerGoal) == 0 && goalFree && !(reach & T.ComputerGoal))
+                exact -= AllHomeBonus;
+        }
+        if (exact <= bestScore || exact < alpha) continue;
+        // The leaves, as LeafScore scores them, with the sums of the piece's others taken out.
+        const int32_t onStartBase = sum + P.Distance - T.Distance[from];
+        const int32_t ownBase = sum + P.Own - S.L.Own[from];
+        const bool othersHome = (others & ~T.ComputerGoal) == 0;
+        const uint64_t start = (others & T.StartArea) ? ~uint64_t{0} : T.StartArea;
+        const uint64_t corner = (others & T.Corner) ? ~uint64_t{0} : T.Corner;
+        for (uint64_t t = reach; t; t &= t - 1) {
+            const int to = std::countr_zero(t);
+            int32_t score;
+            if (start & Bit(to)) {
+                score = onStartBase + T.Distance[to];
+            } else {
+                const uint64_t computer = others | Bit(to);
+                score = ownBase + S.L.Own[to] + S.L.Bonuses(computer, computer | P.Human);
+                if (othersHome && (T.ComputerGoal & Bit(to))) score += AllHomeBonus;
+            }
+            if (corner & Bit(to)) score -= CornerPenalty;
+            ++S.Nodes;
+            if (score <= bestScore) continue;
+            bestScore = score;
+            S.ReplyFrom = from;
+            S.ReplyTo = to;
+            if (score >= beta) return best();
+        }
     }
-    // Highest bound first, the likeliest to reach beta at once; picked one by one, as mostly
-    // only a few are tried.
-    for (;;) {
-        int top = 0;
-        for (int i = 1; i < n; ++i)
-            if (bound[i] > bound[top]) top = i;
-        // No other piece can matter either.
-        if (n == 0 || bound[top] <= best.Score || bound[top] < alpha) break;
-        for (uint64_t t = to[top]; t; t &= t - 1)
-            if (leaf(from[top], std::countr_zero(t))) return best;
-        bound[top] = std::numeric_limits<int32_t>::min();
-    }
-    return best;
+    return best();
 }
 
 // Depth 1, the human to reply. Exact unless it stops early, once a reply proves the true
@@ -281,6 +422,7 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
     S.MidChanged = P.Changed;
 
     TSearchResult best{NoMoveScore, 1};
+    int bestFrom = -1, bestTo = -1;
     // Returns true once the node is below alpha.
     auto reply = [&](int from, int to) {
         const TSearchResult child =
@@ -293,26 +435,41 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
         if (child.Score < best.Score ||
             (child.Score == best.Score && child.EndDepth < best.EndDepth)) {
             best = child;
-            S.KillerFrom = from;
-            S.KillerTo = to;
+            bestFrom = from;
+            bestTo = to;
         }
         S.BelowAlpha = best.Score < alpha;
         return S.BelowAlpha;
     };
+    // The reply that held or refuted it becomes the first to try on the next candidate.
+    const auto done = [&] {
+        if (bestFrom >= 0 && (bestFrom != S.Killer[0].From || bestTo != S.Killer[0].To)) {
+            S.Killer[1] = S.Killer[0];
+            S.Killer[0] = {bestFrom, bestTo};
+        }
+        return best;
+    };
 
-    const int killerFrom = S.KillerFrom, killerTo = S.KillerTo;
-    const bool killer = killerFrom >= 0 && (P.Human & Bit(killerFrom)) &&
-                        (ReachIn(S.Root, P, S.MidJumps, killerFrom).To & Bit(killerTo));
-    if (killer && reply(killerFrom, killerTo)) return best;
-    for (uint64_t b = P.Human; b; b &= b - 1) {
-        const int from = std::countr_zero(b);
+    bool tried[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const TTurn::TMove m = S.Killer[k];
+        tried[k] = m.From >= 0 && (P.Human & Bit(m.From)) &&
+                   (ReachIn(S.Root, P, S.MidJumps, m.From).To & Bit(m.To));
+        if (tried[k] && reply(m.From, m.To)) return done();
+    }
+    // Then the pieces furthest from home first, each with its squares nearest home first: a
+    // low best reply early lets the computer's nodes after it stop sooner.
+    for (uint64_t b = P.Human; b; b &= ~Bit(63 - std::countl_zero(b))) {
+        const int from = 63 - std::countl_zero(b);
         for (uint64_t to = ReachIn(S.Root, P, S.MidJumps, from).To; to; to &= to - 1) {
             const int dest = std::countr_zero(to);
-            if (killer && from == killerFrom && dest == killerTo) continue;
-            if (reply(from, dest)) return best;
+            if ((tried[0] && from == S.Killer[0].From && dest == S.Killer[0].To) ||
+                (tried[1] && from == S.Killer[1].From && dest == S.Killer[1].To))
+                continue;
+            if (reply(from, dest)) return done();
         }
     }
-    return best;
+    return done();
 }
 
 } // namespace
@@ -323,41 +480,79 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
     assert(IsSoundBoard(Game.Board));
     Random.Reseed();
 
-    const TEvalTables tables(Game.GoalMap, Game.Level);
-    const TLeafTables leaves(tables);
-    const TPieceBits bits(Game.Board, tables);
+    const TTables& kept = TablesFor(Game.GoalMap, Game.Level);
+    const TLeafTables& leaves = kept.Leaves;
+    const TPieceBits bits(Game.Board, kept.Eval);
     TPosition root{bits.Computer, bits.Human, bits.ComputerDistance, 0, 0, bits.HumanTerm};
     for (uint64_t b = root.Computer; b; b &= b - 1) {
         root.Own += leaves.Own[std::countr_zero(b)];
         root.Most += leaves.Most[std::countr_zero(b)];
     }
-    TTurn turn{leaves, {}, {}};
+    TTurn turn(leaves);
     const BitReach::TJumps jumps(root.Computer | root.Human);
     for (uint64_t b = jumps.Occupied; b; b &= b - 1)
         turn.Root[std::countr_zero(b)] = ReachOf(std::countr_zero(b), jumps);
 
-    TCandidateChoice choice;
-    // Candidates in the reference's order: columns outer, rows inner, for pieces and
-    // destinations alike.
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const int from = RowBit(x, y);
-            if (!(root.Computer & Bit(from))) continue;
-            const uint64_t destinations = turn.Root[from].To;
-            for (int tx = 1; tx <= 8; ++tx) {
-                for (int ty = 1; ty <= 8; ++ty) {
-                    const int to = RowBit(tx, ty);
-                    if (!(destinations & Bit(to))) continue;
-                    const TSearchResult R = HumanNode(
-                        turn, AfterComputerMove(leaves, root, from, to), choice.BestScore);
-                    // Then R only says that the candidate loses.
-                    const bool exact = !turn.BelowAlpha;
-                    const TMoveRec move{x, tx, y, ty};
-                    const bool replace = choice.Offer(move, R, Random, Best);
-                    if (Observer) Observer->Candidate(move, R, replace, exact);
-                }
-            }
+    // Every candidate in the reference's order, columns outer and rows inner for pieces and
+    // destinations alike: bit by bit of the sets turned about the diagonal. A piece has at
+    // most 64 - p destinations with p pieces on the board, so p * (64 - p) <= 1024 in all.
+    struct TCandidate {
+        int From, To;
+        int32_t Guess; // the position's own score after the move
+        int32_t Score, EndDepth;
+        bool Exact;
+    };
+    // Left unset, filled as found: clearing it all would cost a small turn a fifth of its time.
+    TCandidate candidates[1024];
+    int order[1024];
+    int n = 0;
+    for (uint64_t pieces = Transposed(root.Computer); pieces; pieces &= pieces - 1) {
+        const int from = RowBit(std::countr_zero(pieces) / 8 + 1, std::countr_zero(pieces) % 8 + 1);
+        for (uint64_t t = Transposed(turn.Root[from].To); t; t &= t - 1) {
+            const int to = RowBit(std::countr_zero(t) / 8 + 1, std::countr_zero(t) % 8 + 1);
+            assert(n < 1024);
+            candidates[n] = {from, to, LeafScore(leaves, root, from, to), 0, 0, false};
+            order[n] = n;
+            ++n;
         }
+    }
+    // Searched best guess first, which mostly finds the best score early and lets the rest
+    // stop at their first refutation. A candidate scoring below the best so far is only shown
+    // to lose, so every one that ties or beats the final best is exact whatever the order.
+    std::sort(order, order + n, [&](int a, int b) {
+        return candidates[a].Guess != candidates[b].Guess
+                   ? candidates[a].Guess > candidates[b].Guess
+                   : a < b;
+    });
+    int32_t bestScore = -NoMoveScore;
+    TSearchResult best{-NoMoveScore, std::numeric_limits<int32_t>::max()};
+    for (int k = 0; k < n; ++k) {
+        TCandidate& c = candidates[order[k]];
+        const TSearchResult R =
+            HumanNode(turn, AfterComputerMove(leaves, root, c.From, c.To), bestScore);
+        c.Score = R.Score;
+        c.EndDepth = R.EndDepth;
+        c.Exact = !turn.BelowAlpha; // otherwise it only says that the candidate loses
+        if (!c.Exact) continue;
+        bestScore = std::max(bestScore, R.Score);
+        if (R.Score > best.Score || (R.Score == best.Score && R.EndDepth < best.EndDepth)) best = R;
+    }
+
+    // The draws, over the best set in the reference's order: the first is taken, each later
+    // one on a draw of 1. The search of every line draws on every exact tie with the best so
+    // far, but a tie later beaten decides nothing, whatever its draws: the move it holds is
+    // replaced by a better one, and the draws are independent and fair, so leaving them out
+    // changes no chance. What remains is its own loop over the best set, the last of the set
+    // taken with chance 1/2, the one before it 1/4, and so on, the first two 1/2^(k-1) each.
+    TCandidateChoice choice;
+    for (int i = 0; i < n; ++i) {
+        const TCandidate& c = candidates[i];
+        const TSearchResult R{c.Score, c.EndDepth};
+        const bool member = c.Exact && R == best;
+        if (!member && !Observer) continue;
+        const TMoveRec move{c.From % 8 + 1, c.To % 8 + 1, c.From / 8 + 1, c.To / 8 + 1};
+        const bool replace = member && choice.Offer(move, R, Random, Best);
+        if (Observer) Observer->Candidate(move, R, replace, c.Exact);
     }
     if (Nodes) *Nodes = turn.Nodes;
     return choice.Taken;

@@ -41,6 +41,14 @@ double FastestTurn(TChooseMove choose, const TGameModel& game, int turnsPerRound
     return fastest;
 }
 
+// Positions per turn, and the time per position: the inverse of positions per second.
+void CountNodes(benchmark::State& state, uint64_t nodes) {
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(nodes),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
 void Turn(benchmark::State& state, TChooseMove choose, const TRows& rows, const TRows& start) {
     const TGameModel game = GameOf(rows, start);
     TClockRandom random;
@@ -50,11 +58,7 @@ void Turn(benchmark::State& state, TChooseMove choose, const TRows& rows, const 
         benchmark::DoNotOptimize(choose(game, random, best, nullptr, &nodes));
         benchmark::DoNotOptimize(best);
     }
-    state.counters["nodes"] = static_cast<double>(nodes);
-    // Time per node: the inverse of nodes per second.
-    state.counters["per_node"] = benchmark::Counter(static_cast<double>(nodes),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    CountNodes(state, nodes);
 }
 
 // The engine's turn, with its speed-up over the reference measured side by side in rounds of
@@ -98,7 +102,7 @@ void HintTurn(benchmark::State& state, const TRows& rows, const TRows& start) {
     TMoveRec best;
     uint64_t nodes = 0;
     ChooseEngineMove(turned, random, best, nullptr, &nodes);
-    state.counters["nodes"] = static_cast<double>(nodes);
+    CountNodes(state, nodes);
 }
 
 void HintSquareOpening(benchmark::State& state) {

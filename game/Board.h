@@ -89,15 +89,16 @@ struct TGameSettings {
 inline constexpr int32_t MaxMoveCount = 999;
 
 // The rule tests look two cells beyond a piece: only the border's 9 keeps them in the array,
-// and only the codes 0, 1 and 2 may stand inside.
+// and only the codes 0, 1 and 2 may stand inside. Checked before every computer turn, so
+// without a branch per cell.
 inline bool IsSoundBoard(const TBoard& b) {
+    bool sound = true;
     for (int x = 0; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y) {
-            const int32_t c = b(x, y);
-            if (IsBorderCell(x, y) ? c != cBorder : c != cEmpty && c != cComputer && c != cHuman)
-                return false;
+            const int32_t c = b.Cells[static_cast<std::size_t>(TBoard::Index(x, y))];
+            sound &= IsBorderCell(x, y) ? c == cBorder : c >= cEmpty && c <= cHuman;
         }
-    return true;
+    return sound;
 }
 
 // How many playing squares hold the code.

@@ -29,7 +29,10 @@ TEST(ComputerTurn, SquareStartTriesTwelveCandidatesInOrder) {
                 SCOPED_TRACE(testing::Message()
                              << turn.Name << ", level " << level << ", last draw " << lastDraw);
                 const TGameModel game = GameOf(SquareStart, SquareStart, level);
-                TScriptedDraws draws({1, 0, 1, lastDraw});
+                // The reference draws on every exact tie with the best so far, the engine only
+                // over the best set at the end: candidates 7 and 9.
+                TScriptedDraws draws(turn.DrawsAtTheEnd ? std::vector<int>{lastDraw}
+                                                        : std::vector<int>{1, 0, 1, lastDraw});
                 TRecordingObserver observer(&draws);
                 TMoveRec best;
                 ASSERT_TRUE(turn.Choose(game, draws, best, &observer, nullptr));
@@ -40,8 +43,9 @@ TEST(ComputerTurn, SquareStartTriesTwelveCandidatesInOrder) {
                     const TCandidate& c = observer.Seen[i];
                     const int32_t score = SquareCandidates[i].score;
                     EXPECT_EQ(c.Move, SquareCandidates[i].move) << "candidate " << i + 1;
-                    // Only a loser may go without its exact result.
-                    if (score >= bestSoFar || turn.AllExact) {
+                    // Only a loser may go without its exact result: one below the best so far, or
+                    // with candidates searched in another order, below the best of all, 18.
+                    if (score >= (turn.DrawsAtTheEnd ? 18 : bestSoFar) || turn.AllExact) {
                         EXPECT_TRUE(c.Exact) << "candidate " << i + 1;
                         bestSoFar = std::max(bestSoFar, score);
                     }
@@ -50,11 +54,15 @@ TEST(ComputerTurn, SquareStartTriesTwelveCandidatesInOrder) {
                         EXPECT_EQ(c.Result.EndDepth, 3) << "candidate " << i + 1;
                     }
                 }
-                // Draws only on exact ties with the best so far: candidates 2, 3, 5 and 9.
+                // Draws only on exact ties with the best so far: candidates 2, 3, 5 and 9; or
+                // at the end on the best set's second, candidate 9.
                 const size_t drawsSoFar[] = {0, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
+                const size_t drawsAtTheEnd[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
                 for (size_t i = 0; i < observer.Seen.size(); ++i)
-                    EXPECT_EQ(observer.Seen[i].DrawsSoFar, drawsSoFar[i]) << "candidate " << i + 1;
-                EXPECT_EQ(draws.Used, 4u);
+                    EXPECT_EQ(observer.Seen[i].DrawsSoFar,
+                              turn.DrawsAtTheEnd ? drawsAtTheEnd[i] : drawsSoFar[i])
+                        << "candidate " << i + 1;
+                EXPECT_EQ(draws.Used, turn.DrawsAtTheEnd ? 1u : 4u);
                 EXPECT_EQ(draws.Reseeds, 1);
                 const TMoveRec chosen = lastDraw == 0 ? TMoveRec{2, 4, 3, 3} : TMoveRec{3, 3, 2, 4};
                 EXPECT_EQ(best, chosen);
@@ -194,7 +202,7 @@ TEST(ComputerTurn, HumanHomeMeansEvaluationOnly) {
 
 // On the easy level the lone piece scores 24 + 10000 wherever it is home. (6,5) and (8,5)
 // get there on the next move; (7,6) gets there at once, takes over without a draw, and keeps
-// its place against (8,5) without a draw either.
+// its place against (8,5) without a draw either. Drawn only at the end, (6,5) is never taken.
 TEST(ComputerTurn, EqualScoresGoToTheLineThatEndsSooner) {
     for (const TTurnKind& turn : Turns) {
         SCOPED_TRACE(turn.Name);
@@ -207,7 +215,7 @@ TEST(ComputerTurn, EqualScoresGoToTheLineThatEndsSooner) {
         ASSERT_TRUE(turn.Choose(game, draws, best, &observer, nullptr));
         ASSERT_EQ(observer.Seen.size(), 4u);
         const TCandidate expected[] = {
-            {{7, 6, 5, 5}, {10024, 3}, true, 0},
+            {{7, 6, 5, 5}, {10024, 3}, !turn.DrawsAtTheEnd, 0},
             {{7, 7, 5, 4}, observer.Seen[1].Result, false, 0, observer.Seen[1].Exact},
             {{7, 7, 5, 6}, {10024, 1}, true, 0},
             {{7, 8, 5, 5}, {10024, 3}, false, 0},

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine against the reference on thousands of positions: from seeded play of both
 // arrangements into the end game, and odd boards where a side has no move, is already home,
-// or the goal map is not one of the arrangements. Both get the same random draws; they must
-// make the same choice with the same draws, and every candidate that beats or ties the best
-// so far must get its exact score and end depth.
+// or the goal map is not one of the arrangements. Every candidate that ties or beats the best
+// must get its exact score and end depth, and with the same random draws the engine must
+// choose as the reference's results say: the best set, then the draws over it in order.
 
 #include "reference/MoveGen.h"
 
 #include "support/AiSupport.h"
 #include "support/Moves.h"
+#include "support/SeededHuman.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,14 +33,15 @@ namespace {
 // What the positions brought, so that a generator gone tame cannot pass unnoticed.
 struct TCoverage {
     int Turns = 0;
-    int NoComputerMove = 0; // the turn had no candidate at all
-    int HumanHome = 0;      // every human piece home when the turn began
-    int HumanStuck = 0;     // a candidate after which the human had no reply: +30000
-    int ComputerStuck = 0;  // a candidate whose best line walls the computer in: -30000
-    int EndedEarly = 0;     // a candidate whose line ended before depth 3 otherwise
-    int HumanHomeReply = 0; // a candidate whose line ends with the human's reply home
-    int Ties = 0;           // exact ties, each with its draw
-    int Pruned = 0;         // candidates the engine left inexact
+    int NoComputerMove = 0;   // the turn had no candidate at all
+    int HumanHome = 0;        // every human piece home when the turn began
+    int HumanStuck = 0;       // a candidate after which the human had no reply: +30000
+    int ComputerStuck = 0;    // a candidate whose best line walls the computer in: -30000
+    int EndedEarly = 0;       // a candidate whose line ended before depth 3 otherwise
+    int HumanHomeReply = 0;   // a candidate whose line ends with the human's reply home
+    int Ties = 0;             // exact ties in the best set, each with its draw
+    int Pruned = 0;           // candidates the engine left inexact
+    int PrunedOutOfOrder = 0; // of them, those that beat or tie the best before them in order
     int ExactCandidates = 0;
 };
 
@@ -63,9 +67,11 @@ void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
     const std::string where = RowsOf(game.Board) + "level " + std::to_string(game.Level) +
                               ", draws seed " + std::to_string(seed);
     ASSERT_EQ(engineMoved, referenceMoved) << where;
-    ASSERT_EQ(engineBest, referenceBest) << where;
-    ASSERT_EQ(engineDraws.Used, referenceDraws.Used) << where;
     ASSERT_EQ(engine.Seen.size(), reference.Seen.size()) << where;
+    // The engine's choice: the reference's best set, then the draws over it in the same order.
+    const TBestSetChoice expected = ChoiceOverBestSet(reference.Seen, draws);
+    ASSERT_EQ(engineBest, engineMoved ? expected.Move : (TMoveRec{9, 9, 9, 9})) << where;
+    ASSERT_EQ(engineDraws.Used, expected.Draws) << where;
 
     int32_t bestScore = -30000, bestEndDepth = INT32_MAX;
     for (size_t i = 0; i < reference.Seen.size(); ++i) {
@@ -73,11 +79,9 @@ void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
         const TCandidate& e = engine.Seen[i];
         const std::string which = where + "\ncandidate " + std::to_string(i + 1);
         ASSERT_EQ(e.Move, r.Move) << which;
-        ASSERT_EQ(e.Taken, r.Taken) << which;
-        ASSERT_EQ(e.DrawsSoFar, r.DrawsSoFar) << which;
-        const bool beatsOrTies = r.Result.Score > bestScore ||
-                                 (r.Result.Score == bestScore && r.Result.EndDepth <= bestEndDepth);
-        if (beatsOrTies) {
+        ASSERT_EQ(e.Taken, expected.Taken[i]) << which;
+        ASSERT_EQ(e.DrawsSoFar, expected.DrawsSoFar[i]) << which;
+        if (expected.InBestSet[i]) {
             EXPECT_TRUE(e.Exact) << which;
         }
         if (e.Exact) {
@@ -85,8 +89,12 @@ void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
             ++seen.ExactCandidates;
         } else {
             // The engine only claims that the candidate loses.
-            ASSERT_LT(r.Result.Score, bestScore) << which;
+            ASSERT_LT(r.Result.Score, expected.Best.Score) << which;
             ++seen.Pruned;
+            // Searched after a better one, though in this order it beats or ties the best so far.
+            if (r.Result.Score > bestScore ||
+                (r.Result.Score == bestScore && r.Result.EndDepth <= bestEndDepth))
+                ++seen.PrunedOutOfOrder;
         }
         if (r.Result.Score == 30000) ++seen.HumanStuck;
         if (r.Result.Score == -30000) ++seen.ComputerStuck;
@@ -95,12 +103,12 @@ void ExpectSameTurn(const TGameModel& game, uint32_t seed, TCoverage& seen) {
         if (r.Result.EndDepth == 2 && r.Result.Score < -AllHomeBonus / 2 &&
             r.Result.Score != -30000)
             ++seen.HumanHomeReply;
-        if (r.Result.Score == bestScore && r.Result.EndDepth == bestEndDepth) ++seen.Ties;
         if (r.Taken) {
             bestScore = r.Result.Score;
             bestEndDepth = r.Result.EndDepth;
         }
     }
+    seen.Ties += static_cast<int>(expected.Draws);
     ++seen.Turns;
     if (!referenceMoved) ++seen.NoComputerMove;
     if (AllHome(game.Board, game.GoalMap, cHuman)) ++seen.HumanHome;
@@ -144,10 +152,13 @@ TEST(Engine, ChoosesAsTheReferenceThroughSeededGames) {
     }
     EXPECT_GE(seen.Turns, games * 40);
     EXPECT_GT(seen.Pruned, seen.Turns);
+    EXPECT_GT(seen.PrunedOutOfOrder, seen.Turns / 10);
     EXPECT_GT(seen.Ties, seen.Turns / 10);
     EXPECT_GT(seen.HumanHome + seen.EndedEarly, 0);
-    std::printf("%d turns, %d exact candidates, %d pruned, %d ties, %d lines ended early\n",
-                seen.Turns, seen.ExactCandidates, seen.Pruned, seen.Ties, seen.EndedEarly);
+    std::printf("%d turns, %d exact candidates, %d pruned (%d of them out of order), %d ties, %d "
+                "lines ended early\n",
+                seen.Turns, seen.ExactCandidates, seen.Pruned, seen.PrunedOutOfOrder, seen.Ties,
+                seen.EndedEarly);
 }
 
 // Few pieces scattered, crowded corners, sides already home, and goal maps of any shape.
@@ -275,10 +286,52 @@ TEST(Engine, ChoosesAsTheReferenceWithTheHumanOneMoveFromHome) {
         ASSERT_NO_FATAL_FAILURE(ExpectSameTurn(game, static_cast<uint32_t>(i), seen));
     }
     EXPECT_GT(seen.HumanHomeReply, 1000);
-    EXPECT_GT(seen.Ties, 100);
+    EXPECT_GT(seen.Ties, 50);
     EXPECT_GT(seen.Pruned, 1000);
     std::printf("%d turns: %d candidates answered by the human's move home, %d ties, %d pruned\n",
                 seen.Turns, seen.HumanHomeReply, seen.Ties, seen.Pruned);
+}
+
+// Over many seeded draws both searches take each move of the best set with its chance: the
+// last one found 1/2, the one before it 1/4, and so on, the first two 1/2^(k-1) each. The
+// openings tie two and eight ways, the square's after ties that a better candidate beats.
+TEST(Engine, BreaksTiesWithTheChancesOfTheReference) {
+    constexpr int Turns = 2000;
+    for (const TRows* start : {&SquareStart, &TriangleStart})
+        for (const int32_t level : {lvNormal, lvEasy}) {
+            const TGameModel game = GameOf(*start, *start, level);
+            TRecordingObserver all;
+            TScriptedDraws none(std::vector<int>(400, 0));
+            TMoveRec best;
+            ASSERT_TRUE(ChooseReferenceMove(game, none, best, &all));
+            const TBestSetChoice choice = ChoiceOverBestSet(all.Seen, none.Draws);
+            std::vector<TMoveRec> bestSet;
+            for (size_t i = 0; i < all.Seen.size(); ++i)
+                if (choice.InBestSet[i]) bestSet.push_back(all.Seen[i].Move);
+            ASSERT_GE(bestSet.size(), 2u);
+            for (const TChooseMove choose : {ChooseReferenceMove, ChooseEngineMove}) {
+                SCOPED_TRACE(testing::Message()
+                             << (choose == ChooseEngineMove ? "engine" : "reference")
+                             << (start == &SquareStart ? ", square" : ", triangle") << ", level "
+                             << level);
+                std::vector<int> count(bestSet.size());
+                for (uint32_t seed = 0; seed < Turns; ++seed) {
+                    TSeededDraw draws(seed);
+                    ASSERT_TRUE(choose(game, draws, best, nullptr, nullptr));
+                    const auto at = std::find(bestSet.begin(), bestSet.end(), best);
+                    ASSERT_NE(at, bestSet.end());
+                    ++count[static_cast<size_t>(at - bestSet.begin())];
+                }
+                const size_t k = bestSet.size();
+                for (size_t j = 0; j < k; ++j) {
+                    const double chance =
+                        std::ldexp(1.0, -static_cast<int>(j == 0 ? k - 1 : k - j));
+                    const double mean = Turns * chance;
+                    EXPECT_NEAR(count[j], mean, 4 * std::sqrt(mean * (1 - chance)) + 1)
+                        << "move " << j + 1 << " of " << k;
+                }
+            }
+        }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint is the computer's own choice for the human: on a table of positions it is the
 // engine's choice on the board turned half round with the sides swapped, made with the same
-// draws, and that turn gives every candidate that matters the reference's exact result. Over
+// draws, and that turn gives every candidate that matters the reference's exact result and
+// draws over the best set as those results say. Over
 // seeded games it is always a legal move of the human's, which a click on its target plays.
 
 #include "ai/ComputerPlayer.h"
@@ -102,29 +103,29 @@ TEST(Hint, IsTheEnginesChoiceOnTheTurnedBoardWithTheReferencesResults) {
                 ASSERT_TRUE(ChooseEngineMove(turned, engineDraws, engineBest, &engine));
                 ASSERT_TRUE(ChooseReferenceMove(turned, referenceDraws, referenceBest, &reference));
 
+                // The reference's best set, then the draws over it in the candidates' order.
+                const TBestSetChoice expected = ChoiceOverBestSet(reference.Seen, draws);
                 EXPECT_EQ(told.Move, TurnedBack(engineBest));
-                EXPECT_EQ(told.Move, TurnedBack(referenceBest));
-                EXPECT_EQ(hintDraws.Used, referenceDraws.Used);
-                EXPECT_EQ(engineDraws.Used, referenceDraws.Used);
-                ties += static_cast<int>(referenceDraws.Used);
+                EXPECT_EQ(engineBest, expected.Move);
+                EXPECT_EQ(hintDraws.Used, engineDraws.Used);
+                EXPECT_EQ(engineDraws.Used, expected.Draws);
+                ties += static_cast<int>(expected.Draws);
                 ASSERT_EQ(engine.Seen.size(), reference.Seen.size());
-                int32_t bestScore = -NoMoveScore;
                 for (std::size_t i = 0; i < reference.Seen.size(); ++i) {
                     const TCandidate& e = engine.Seen[i];
                     const TCandidate& ref = reference.Seen[i];
                     SCOPED_TRACE(testing::Message() << "candidate " << i + 1);
                     ASSERT_EQ(e.Move, ref.Move);
-                    EXPECT_EQ(e.Taken, ref.Taken);
-                    EXPECT_EQ(e.DrawsSoFar, ref.DrawsSoFar);
-                    if (ref.Result.Score >= bestScore) {
+                    EXPECT_EQ(e.Taken, expected.Taken[i]);
+                    EXPECT_EQ(e.DrawsSoFar, expected.DrawsSoFar[i]);
+                    if (expected.InBestSet[i]) {
                         EXPECT_TRUE(e.Exact);
                     }
                     if (e.Exact) {
                         EXPECT_EQ(e.Result, ref.Result);
                     } else {
-                        EXPECT_LT(ref.Result.Score, bestScore);
+                        EXPECT_LT(ref.Result.Score, expected.Best.Score);
                     }
-                    if (ref.Taken) bestScore = ref.Result.Score;
                 }
             }
     EXPECT_GT(ties, 20) << "the draws must decide some of the hints";
@@ -138,7 +139,7 @@ TEST(Hint, IsAlwaysALegalMoveOfTheHuman) {
         int Hints = 0, Played = 0, NearHome = 0;
     } seen;
     TSearchContext context;
-    for (uint32_t game = 0; game < 16; ++game) {
+    for (uint32_t game = 0; game < 20; ++game) {
         SCOPED_TRACE(testing::Message() << "game " << game);
         TPlayFlow flow;
         const TGameModel& g = flow.Game();

@@ -64,10 +64,11 @@ using TChooseMove = bool (*)(const TGameModel&, IRandomDraw&, TMoveRec&, ICandid
 struct TTurnKind {
     const char* Name;
     TChooseMove Choose;
-    bool AllExact; // every candidate gets its exact result, losers too
+    bool AllExact;      // every candidate gets its exact result, losers too
+    bool DrawsAtTheEnd; // draws only over the final best set, not on every tie on the way
 };
-inline const TTurnKind Turns[] = {{"reference", ChooseReferenceMove, true},
-                                  {"engine", ChooseEngineMove, false}};
+inline const TTurnKind Turns[] = {{"reference", ChooseReferenceMove, true, false},
+                                  {"engine", ChooseEngineMove, false, true}};
 
 struct TCandidate {
     TMoveRec Move;
@@ -89,3 +90,37 @@ class TRecordingObserver : public ICandidateObserver {
   private:
     const TScriptedDraws* DrawsSeen;
 };
+
+// The choice from every candidate's exact result, drawn only at the end: the best set (the
+// highest score, then the soonest end), and the draws over it in the candidates' order, the
+// first taken and each later one on a draw of 1. Ties on the way that a better candidate beats
+// get no draw; they would decide nothing.
+struct TBestSetChoice {
+    TSearchResult Best{-NoMoveScore, 0};
+    std::vector<bool> InBestSet, Taken;
+    std::vector<size_t> DrawsSoFar;
+    TMoveRec Move;
+    size_t Draws = 0;
+};
+inline TBestSetChoice ChoiceOverBestSet(const std::vector<TCandidate>& exact,
+                                        const std::vector<int>& draws) {
+    TBestSetChoice c;
+    for (size_t i = 0; i < exact.size(); ++i) {
+        const TSearchResult r = exact[i].Result;
+        if (i == 0 || r.Score > c.Best.Score ||
+            (r.Score == c.Best.Score && r.EndDepth < c.Best.EndDepth))
+            c.Best = r;
+    }
+    bool first = true;
+    for (const TCandidate& e : exact) {
+        const bool member = e.Result == c.Best;
+        bool taken = member && first;
+        if (member && !first) taken = draws.at(c.Draws++) == 1;
+        if (taken) c.Move = e.Move;
+        first = first && !member;
+        c.InBestSet.push_back(member);
+        c.Taken.push_back(taken);
+        c.DrawsSoFar.push_back(c.Draws);
+    }
+    return c;
+}

@@ -37,9 +37,9 @@ inline const TRows ComputerNear = {"........", "...22...", "..222...", "..222..1
 inline const TRows HeaviestMiddleGame = {"........", "..1.11..", "..11....", "..1.2.2.",
                                          ".2.1.1..", "...1..21", "....2.2.", ".22.2.2."};
 
-// The turn that costs the engine most in 4,000 seeded random games of up to 300 plies (game
-// 3047, ply 97, of bench/FindHeaviest): 3,046 positions looked at; the reference searches
-// 95,781 on it.
+// The turn that cost the engine most in 4,000 seeded random games of up to 300 plies (game
+// 3047, ply 97, of bench/FindHeaviest), when the engine searched the candidates in the
+// reference's order and looked at 3,046 positions; the reference searches 95,781 on it.
 inline const TRows HeaviestPrunedGame = {"....1.2.", ".1.11.22", "...1.1..", "......1.",
                                          ".122...2", "......2.", "....112.", "..2.2..."};
 

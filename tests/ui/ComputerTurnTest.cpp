@@ -9,8 +9,8 @@ class TestComputerTurn : public QObject {
   private slots:
     void initTestCase() { TTimer::ManualTicks = true; }
 
-    // Square start, computer first, normal level: twelve candidates, four exact ties; only
-    // the last draw decides between (2, 3) -> (4, 3) and (3, 2) -> (3, 4).
+    // Square start, computer first, normal level: twelve candidates, two of them best; one
+    // draw decides between (2, 3) -> (4, 3) and (3, 2) -> (3, 4).
     void choosesAndStartsItsMove_data() {
         QTest::addColumn<int>("draw");
         QTest::addColumn<int>("level");
@@ -35,7 +35,7 @@ class TestComputerTurn : public QObject {
         form.Timer1Timer();
 
         QCOMPARE(form.Draw.Reseeds, 1);
-        QCOMPARE(form.Draw.Draws, 4);
+        QCOMPARE(form.Draw.Draws, 1);
         QCOMPARE(form.Game.CurrentMove, (TMoveRec{from.x(), to.x(), from.y(), to.y()}));
         QCOMPARE(form.Game.GameState, gsComputerAnim);
         QCOMPARE(form.Game.AnimStep, 11);
