@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/vcl/Application.h"
 
-#include <QMessageBox>
+#include "ui/vcl/Dialogs.h"
 
 #include <exception>
 
@@ -19,10 +19,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok, BoxOwner());
-    // A file name in the message must not be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowBox(QMessageBox::Critical, Title, message);
 }
 
 QWidget* BoxOwner() {
@@ -38,8 +35,5 @@ void ReportException(const std::exception& e) {
         app->ShowException(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, BoxOwner());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowBox(QMessageBox::Critical, QCoreApplication::applicationName(), message);
 }
