@@ -3,14 +3,12 @@
 
 #include "ui/vcl/Application.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -103,23 +101,6 @@ QString ApplicationTitle() {
         app && !app->Title.isEmpty())
         return app->Title;
     return QCoreApplication::applicationName();
-}
-
-void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, BoxOwner());
-    // A file name in the text must not be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    // A reader reads the text with the button, as the box opens and when asked where it is:
-    // the button describes itself by it, and the text, a label of the button now, is no longer
-    // one of the box's own lines, which would come twice. A label of a button takes '&' for a
-    // mnemonic and hides it, so a text with one stays a line of the box's own.
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label && !text.contains(u'&')) {
-        QAbstractButton* ok = box.button(QMessageBox::Ok);
-        ok->setAccessibleDescription(text);
-        label->setBuddy(ok);
-    }
-    box.exec();
 }
 
 void WarningBox(const QString& text) {

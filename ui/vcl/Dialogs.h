@@ -2,7 +2,6 @@
 #pragma once
 // The standard file dialogs and the program's message boxes.
 
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -58,9 +57,6 @@ QStringList QtNameFilters(const QString& filter);
 
 // The application title, the caption of the program's boxes.
 QString ApplicationTitle();
-
-// A box with one OK button, the text shown as is. Every box of the program's own is shown here.
-void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text);
 
 // A warning with one OK button, the text shown as is.
 void WarningBox(const QString& text);
