@@ -2,9 +2,14 @@
 // The application object's error box and the modal results of the dialogs.
 
 #include "ui/vcl/Application.h"
+#include "ui/vcl/Dialogs.h"
+
+#include "dialogs/FirstReading.h"
 #include "ui/vcl/Forms.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +105,60 @@ class TestApplication : public QObject {
         });
         QTRY_VERIFY(fired && seen.boxes == 1);
         QVERIFY(!seen.text.isEmpty());
+    }
+
+    // A reader hears the box's text once as the box opens, with its button, and again when
+    // asked where it is, which reads only the button. A text with an '&', which the button's
+    // label would hide, stays a line of the box's own and is heard whole, once, as before.
+    void boxTextIsReadWithItsButton() {
+        struct TReading {
+            QStringList first;
+            QString shown, button, described;
+            bool labelsButton = false;
+        };
+        const struct {
+            QString text;
+            bool withButton;
+        } cases[] = {
+            {QStringLiteral("Не удалось открыть файл short.tvr\nФайл короче сохранённой игры."),
+             true},
+            {QStringLiteral("Не удалось открыть файл R&D.tvr\nФайл короче сохранённой игры."),
+             false},
+        };
+        static_cast<TApplication&>(*qApp).Title = QStringLiteral("Tovra2000");
+        for (const auto& c : cases) {
+            TReading seen;
+            QTimer poll;
+            poll.setInterval(5);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !QTest::qWaitForWindowActive(box)) return;
+                poll.stop();
+                seen.first = FirstReading(box);
+                auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label);
+                seen.shown = label->text();
+                QAbstractButton* button = box->button(QMessageBox::Ok);
+                QVERIFY(button->hasFocus());
+                QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(button);
+                for (const auto& [other, relation] : text->relations(QAccessible::Labelled))
+                    seen.labelsButton = seen.labelsButton || other == ok;
+                seen.button = ok->text(QAccessible::Name);
+                seen.described = ok->text(QAccessible::Description);
+                QTest::keyClick(button, Qt::Key_Return);
+            });
+            poll.start();
+            WarningBox(c.text);
+            QCOMPARE(seen.shown, c.text);
+            QCOMPARE(seen.labelsButton, c.withButton);
+            QCOMPARE(seen.described, c.withButton ? c.text : QString());
+            // The title, the text as a line of the box's own where the button does not read it,
+            // and the button.
+            const QStringList first =
+                c.withButton ? QStringList{QStringLiteral("Tovra2000"), seen.button}
+                             : QStringList{QStringLiteral("Tovra2000"), c.text, seen.button};
+            QCOMPARE(seen.first, first);
+        }
     }
 
     void modalResults() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/vcl/Application.h"
 
-#include <QMessageBox>
+#include <QAbstractButton>
+#include <QLabel>
 
 #include <exception>
 
@@ -19,9 +20,23 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok, BoxOwner());
-    // A file name in the message must not be read as markup.
+    ShowBox(QMessageBox::Critical, Title, message);
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, BoxOwner());
+    // A file name in the text must not be read as markup.
     box.setTextFormat(Qt::PlainText);
+    // A reader reads the text with the button, as the box opens and when asked where it is:
+    // the button describes itself by it, and the text, a label of the button now, is no longer
+    // one of the box's own lines, which would come twice. A label of a button takes '&' for a
+    // mnemonic and hides it, so a text with one stays a line of the box's own.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label && !text.contains(u'&')) {
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        ok->setAccessibleDescription(text);
+        label->setBuddy(ok);
+    }
     box.exec();
 }
 
@@ -38,8 +53,5 @@ void ReportException(const std::exception& e) {
         app->ShowException(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, BoxOwner());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowBox(QMessageBox::Critical, QCoreApplication::applicationName(), message);
 }

@@ -4,6 +4,7 @@
 // handler into the standard error box, so a failed command never ends the program.
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 
@@ -28,6 +29,10 @@ class TApplication : public QApplication {
 
 // The owner of a message box: the active window, else the main window.
 QWidget* BoxOwner();
+
+// A box with one OK button, the text shown as is, owned by BoxOwner(). Every box of the
+// program's own is shown here.
+void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text);
 
 // Shows the standard error box for an exception: the running TApplication's, or a plain
 // critical box when there is none.

@@ -104,9 +104,7 @@ QString ApplicationTitle() {
 }
 
 void WarningBox(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowBox(QMessageBox::Warning, ApplicationTitle(), text);
 }
 
 void ErrorBox(const QString& text) {
@@ -114,7 +112,5 @@ void ErrorBox(const QString& text) {
         app->ShowException(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), text);
 }
