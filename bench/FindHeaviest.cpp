@@ -7,6 +7,7 @@
 
 #include "ai/ClockRandom.h"
 #include "ai/Engine.h"
+#include "game/GameEnd.h"
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
 #include "reference/MoveGen.h"

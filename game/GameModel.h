@@ -4,6 +4,7 @@
 // steps; the rules, the computer player and the files read it or work on copies.
 
 #include "game/Board.h"
+#include "game/GameState.h"
 
 struct TGameModel {
     TBoard Board;     // the position: only 0, 1, 2 and the border's 9

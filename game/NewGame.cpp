@@ -57,17 +57,3 @@ void NewGame(TGameModel& Game) {
     else if (Game.FirstMover == fmComputer)
         Game.GameState = gsComputerTurn;
 }
-
-int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {
-    bool computerDone = true;
-    bool humanDone = true;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            if (Board(x, y) == cComputer && GoalMap(x, y) != cComputer) computerDone = false;
-            if (Board(x, y) == cHuman && GoalMap(x, y) != cHuman) humanDone = false;
-        }
-    if (computerDone && humanDone) return geBothDone;
-    if (computerDone) return geComputerDone;
-    if (humanDone) return geHumanDone;
-    return geNone;
-}

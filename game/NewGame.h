@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The start of a game: the start position and goal map of each arrangement, and the game-end
-// test. Everything that needs a start position or a goal map takes it from here.
+// The start of a game: the start position and goal map of each arrangement. Everything that
+// needs a start position or a goal map takes it from here.
 
 #include "game/GameModel.h"
 
@@ -16,6 +16,3 @@ TBoard GoalMapOf(int32_t Arrangement);
 // hint given, and the first move for Game.FirstMover (the game state is left alone for any other
 // value). The window's side of it comes from the play flow.
 void NewGame(TGameModel& Game);
-
-// geNone, geComputerDone, geHumanDone or geBothDone. Reads Board and GoalMap only.
-int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PlayFlow.h"
 
+#include "game/GameEnd.h"
 #include "game/HalfTurn.h"
 #include "game/HumanMove.h"
 #include "game/MovePath.h"
@@ -10,52 +11,12 @@
 
 namespace {
 
-// What follows a completed move.
-enum class TAfterMove { HandToComputer, HandToHuman, HumanWins, ComputerWins, Draw };
-
-// When the side that moves first is done, the other side still gets its move, so both have
-// made as many moves; the side that moves second wins at once. A first mover outside 0..1
-// (only a damaged file brings one) never ends the game early: play goes on until the other
-// side's move decides it, instead of stalling with neither side to move.
-TAfterMove AfterMove(bool humanMoved, int r, int32_t firstMover) {
-    if (humanMoved) {
-        switch (r) {
-        case geNone:
-            return TAfterMove::HandToComputer;
-        case geHumanDone:
-            return firstMover == fmComputer ? TAfterMove::HumanWins : TAfterMove::HandToComputer;
-        case geComputerDone:
-            return TAfterMove::ComputerWins;
-        default:
-            return TAfterMove::Draw;
-        }
-    }
-    switch (r) {
-    case geNone:
-        return TAfterMove::HandToHuman;
-    case geComputerDone:
-        return firstMover == fmHuman ? TAfterMove::ComputerWins : TAfterMove::HandToHuman;
-    case geHumanDone:
-        return TAfterMove::HumanWins;
-    default:
-        return TAfterMove::Draw;
-    }
-}
-
 bool IsUsableMove(const TMoveRec& m) {
     return IsPlayingSquare(m.FromX, m.FromY) && IsPlayingSquare(m.ToX, m.ToY);
 }
 
 TSquarePicture PieceOf(int32_t code) {
     return code == cHuman ? TSquarePicture::HumanPiece : TSquarePicture::ComputerPiece;
-}
-
-void CountMove(TGameModel& Game, bool humanMoved) {
-    // A pair is complete when the side that moves second has moved.
-    if ((humanMoved && Game.FirstMover == fmComputer) ||
-        (!humanMoved && Game.FirstMover == fmHuman))
-        ++Game.MoveCount;
-    if (Game.MoveCount > MaxMoveCount) Game.MoveCount = MaxMoveCount;
 }
 
 } // namespace

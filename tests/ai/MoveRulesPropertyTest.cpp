@@ -2,6 +2,7 @@
 // The computer's move generation against the human's move test and the path tracer, over
 // positions reached by seeded random play from both starts.
 
+#include "game/GameEnd.h"
 #include "game/HumanMove.h"
 #include "game/MovePath.h"
 #include "game/NewGame.h"

@@ -6,6 +6,7 @@
 // what the window would show are checked against the rules as worked out in the test support.
 
 #include "ai/ComputerPlayer.h"
+#include "game/GameEnd.h"
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
 #include "support/BoardText.h"
