@@ -12,7 +12,6 @@ inline constexpr int geComputerDone = 1;
 inline constexpr int geHumanDone = 2;
 inline constexpr int geBothDone = 3;
 
-
 // geNone, geComputerDone, geHumanDone or geBothDone. Reads Board and GoalMap only.
 int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap);
 

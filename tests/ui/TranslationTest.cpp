@@ -7,7 +7,7 @@
 
 #include "FilesFixture.h"
 #include "ui/board/BoardAccessibility.h"
-#include "ui/board/StandingWords.h"
+#include "ui/board/BoardWords.h"
 #include "ui/files/FileAccess.h"
 #include "ui/files/LoadWarning.h"
 #include "ui/program/Program.h"

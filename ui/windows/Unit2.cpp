@@ -2,7 +2,7 @@
 #include "ui/windows/Unit2.h"
 
 #include "ui/board/Announcer.h"
-#include "ui/board/StandingWords.h"
+#include "ui/board/BoardWords.h"
 #include "ui/vcl/Forms.h"
 #include "ui/windows/DialogLook.h"
 #include "ui/windows/DialogReading.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/board/StandingWords.h"
+#include "ui/board/BoardWords.h"
 
 #include <QCoreApplication>
 
@@ -39,6 +39,32 @@ QString FirstMoverWords(int32_t firstMover) {
     if (firstMover == fmComputer)
         return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первым ходит компьютер"));
     return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первый ход %1")).arg(firstMover);
+}
+
+// Only a damaged saved game brings settings the settings window does not offer; a new game
+// of those is told without them. Whole sentences, so that a language words them its own way.
+QString NewGameText(const TGameSettings& settings) {
+    // Rows: square, triangle, another arrangement; columns: the human first, the computer
+    // first, another first mover.
+    static constexpr const char* Texts[3][3] = {
+        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первыми ходите вы."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первым ходит компьютер."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат.")},
+        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник, первыми ходите вы."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility",
+                           "Новая игра: треугольник, первым ходит компьютер."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник.")},
+        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первыми ходите вы."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первым ходит компьютер."),
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра.")},
+    };
+    const int row = settings.Arrangement == arSquare     ? 0
+                    : settings.Arrangement == arTriangle ? 1
+                                                         : 2;
+    const int column = settings.FirstMover == fmHuman      ? 0
+                       : settings.FirstMover == fmComputer ? 1
+                                                           : 2;
+    return QCoreApplication::translate("TBoardAccessibility", Texts[row][column]);
 }
 
 } // namespace
@@ -130,4 +156,78 @@ QString StandingText(const TStanding& s) {
         Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Расстановка: %1, %2."))
             .arg(ArrangementWord(s.Settings.Arrangement), LevelWords(s.Settings.Level));
     return moves + u' ' + home + u' ' + settings;
+}
+
+QString SquareContentText(int x, int y, TSquareContent content) {
+    QString text;
+    switch (content) {
+    case TSquareContent::Empty:
+        text = Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "%1, пусто"));
+        break;
+    case TSquareContent::Human:
+        text = Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "%1, ваша фишка"));
+        break;
+    case TSquareContent::Computer:
+        text = Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "%1, фишка компьютера"));
+        break;
+    case TSquareContent::Picked:
+        text = Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "%1, ваша выбранная фишка"));
+        break;
+    }
+    return text.arg(SquareName(x, y));
+}
+
+// What the reader says of an event; nothing for the ones the board itself shows.
+QString EventText(const TPlayEvent& e) {
+    switch (e.Kind) {
+    case TPlayEventKind::PiecePicked:
+        return QCoreApplication::translate("TBoardAccessibility", "Выбрана фишка %1")
+            .arg(SquareName(e.X, e.Y));
+    case TPlayEventKind::MoveShown:
+        return (e.Side == TSide::Human
+                    ? QCoreApplication::translate("TBoardAccessibility", "Вы: %1")
+                    : QCoreApplication::translate("TBoardAccessibility", "Компьютер: %1"))
+            .arg(MoveText(e.Move));
+    case TPlayEventKind::ComputerPassed:
+        return QCoreApplication::translate("TBoardAccessibility",
+                                           "Компьютеру некуда ходить: ваш ход.");
+    case TPlayEventKind::PairTakenBack:
+        return QCoreApplication::translate("TBoardAccessibility",
+                                           "Ходы взяты назад: ваш %1, компьютера %2.")
+            .arg(MoveText(e.Move), MoveText(e.Reply));
+    case TPlayEventKind::GameEnded:
+        return ResultText(e.Result);
+    case TPlayEventKind::MoveRefused:
+        return QCoreApplication::translate("TBoardAccessibility", "Фишка %1 не может пойти на %2.")
+            .arg(SquareName(e.Move.FromX, e.Move.FromY), SquareName(e.Move.ToX, e.Move.ToY));
+    case TPlayEventKind::UndoRefused:
+        return QCoreApplication::translate("TBoardAccessibility", "Нечего взять назад.");
+    case TPlayEventKind::NewGameStarted:
+        return NewGameText(e.Settings);
+    case TPlayEventKind::HintGiven:
+        return QCoreApplication::translate("TBoardAccessibility", "Подсказка: %1.")
+            .arg(MoveText(e.Move));
+    case TPlayEventKind::NoHint:
+        return QCoreApplication::translate("TBoardAccessibility",
+                                           "Подсказки нет: вам некуда ходить.");
+    case TPlayEventKind::LoadedGameResumed:
+        return LoadedGameText(e.Settings, e.MoveCount, e.Side);
+    case TPlayEventKind::PickRefused:
+        return NothingPickedText();
+    case TPlayEventKind::GameIsOver:
+        return GameOverText(e.Result);
+    case TPlayEventKind::PieceDropped:
+        break;
+    }
+    return {};
+}
+
+QString BoardName() {
+    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Доска"));
+}
+
+QString BoardDescription() {
+    return Tr(
+        QT_TRANSLATE_NOOP("TBoardAccessibility",
+                          "Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
 }
