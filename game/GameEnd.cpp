@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameEnd.h"
 
+#include <cassert>
+
 int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {
     bool computerDone = true;
     bool humanDone = true;
@@ -16,17 +18,16 @@ int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {
 }
 
 void CountMove(TGameModel& Game, bool humanMoved) {
-    if ((humanMoved && Game.FirstMover == fmComputer) ||
-        (!humanMoved && Game.FirstMover == fmHuman))
-        ++Game.MoveCount;
+    assert(Game.FirstMover == fmHuman || Game.FirstMover == fmComputer);
+    if (humanMoved == (Game.FirstMover == fmComputer)) ++Game.MoveCount;
     if (Game.MoveCount > MaxMoveCount) Game.MoveCount = MaxMoveCount;
 }
 
 // When the side that moves first is done, the other side still gets its move, so both have
-// made as many moves; the side that moves second wins at once. A first mover outside 0..1
-// (only a damaged file brings one) never ends the game early: play goes on until the other
-// side's move decides it, instead of stalling with neither side to move.
+// made as many moves; the side that moves second wins at once.
 TAfterMove AfterMove(bool humanMoved, int r, int32_t firstMover) {
+    assert((firstMover == fmHuman || firstMover == fmComputer) &&
+           "the settings window and the load check let no other first mover in");
     if (humanMoved) {
         switch (r) {
         case geNone:

@@ -22,7 +22,8 @@ TMoveRec HalfTurned(const TMoveRec& Move) {
 namespace {
 
 int32_t OtherFirstMover(int32_t FirstMover) {
-    return FirstMover == fmHuman ? fmComputer : FirstMover == fmComputer ? fmHuman : FirstMover;
+    assert(FirstMover == fmHuman || FirstMover == fmComputer);
+    return FirstMover == fmHuman ? fmComputer : fmHuman;
 }
 
 TGameState OtherSideToMove(TGameState State) {

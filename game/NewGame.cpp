@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/NewGame.h"
 
+#include <cassert>
+
 namespace {
 
 void FillBoards(TBoard& Board, TBoard& GoalMap) {
@@ -24,11 +26,13 @@ void PlacePair(TBoard& Board, TBoard& GoalMap, int x, int y) {
 } // namespace
 
 void PlaceStart(int32_t Arrangement, TBoard& Board, TBoard& GoalMap) {
+    assert((Arrangement == arSquare || Arrangement == arTriangle) &&
+           "the settings window and the load check let no other arrangement in");
     FillBoards(Board, GoalMap);
     if (Arrangement == arSquare) {
         for (int x = 1; x <= 3; ++x)
             for (int y = 1; y <= 3; ++y) PlacePair(Board, GoalMap, x, y);
-    } else if (Arrangement == arTriangle) {
+    } else {
         for (int x = 1; x <= 4; ++x)
             for (int y = 1; y <= 5 - x; ++y) PlacePair(Board, GoalMap, x, y);
     }
@@ -52,8 +56,6 @@ void NewGame(TGameModel& Game) {
     Game.LastComputerMove.FromX = 0;
     Game.HintGiven = false;
     PlaceStart(Game.Arrangement, Game.Board, Game.GoalMap);
-    if (Game.FirstMover == fmHuman)
-        Game.GameState = gsHumanPick;
-    else if (Game.FirstMover == fmComputer)
-        Game.GameState = gsComputerTurn;
+    assert(Game.FirstMover == fmHuman || Game.FirstMover == fmComputer);
+    Game.GameState = Game.FirstMover == fmHuman ? gsHumanPick : gsComputerTurn;
 }

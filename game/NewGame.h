@@ -6,13 +6,12 @@
 #include "game/GameModel.h"
 
 // The pieces of both sides at the start of Arrangement, and each side's goal squares: the
-// other side's start squares. Any other arrangement (only a damaged file can bring one)
-// places nothing. Both boards are filled afresh, border included.
+// other side's start squares. Both boards are filled afresh, border included.
 void PlaceStart(int32_t Arrangement, TBoard& Board, TBoard& GoalMap);
 TBoard StartBoardOf(int32_t Arrangement);
 TBoard GoalMapOf(int32_t Arrangement);
 
 // Sets up a fresh game of Game.Arrangement: the start position, no move records, no pairs, no
-// hint given, and the first move for Game.FirstMover (the game state is left alone for any other
-// value). The window's side of it comes from the play flow.
+// hint given, and the first move for Game.FirstMover. The window's side of it comes from the
+// play flow.
 void NewGame(TGameModel& Game);

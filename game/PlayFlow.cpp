@@ -114,7 +114,6 @@ TPlayReport TPlayFlow::NewGame() {
 TPlayReport TPlayFlow::NewGame(const TGameSettings& Settings) {
     TPlayReport r;
     DropPick(r);
-    const TGameState before = Game_.GameState;
     Game_.Arrangement = Settings.Arrangement;
     Game_.FirstMover = Settings.FirstMover;
     Game_.Level = Settings.Level;
@@ -127,13 +126,8 @@ TPlayReport TPlayFlow::NewGame(const TGameSettings& Settings) {
     r.SaveAvailable = true;
     r.HintAvailable = HumansTurn();
     ShowAll(r);
-    if (Game_.FirstMover == fmHuman)
-        r.Clock = TClockRun{TClock::Stopped, 0};
-    else if (Game_.FirstMover == fmComputer)
-        r.Clock = TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
-    assert(Game_.FirstMover == fmHuman || Game_.FirstMover == fmComputer ||
-           Game_.GameState == before);
-    (void)before;
+    r.Clock = Game_.FirstMover == fmHuman ? TClockRun{TClock::Stopped, 0}
+                                          : TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
     return Finish(r);
 }
 

@@ -85,8 +85,7 @@ TEST(NewGame, HandsTheFirstMoveToTheRightSide) {
     };
     for (const Case c : {Case{fmHuman, gsGameOver, gsHumanPick, TClockRun{TClock::Stopped, 0}},
                          Case{fmComputer, gsGameOver, gsComputerTurn,
-                              TClockRun{TClock::ComputerTurn, ComputerTurnInterval}},
-                         Case{7, gsHumanTarget, gsHumanTarget, std::nullopt}}) {
+                              TClockRun{TClock::ComputerTurn, ComputerTurnInterval}}}) {
         TPlayFlow flow;
         TGameModel& g = WritableGame(flow);
         g = FreshModel(arTriangle, c.firstMover);
@@ -123,16 +122,6 @@ TEST(StartPosition, OneSourceForTheBoardAndTheGoalMap) {
         EXPECT_EQ(g.Board, StartBoardOf(arrangement));
         EXPECT_EQ(g.GoalMap, GoalMapOf(arrangement));
     }
-}
-
-TEST(NewGame, UnknownArrangementPlacesNothingAndCountsAsBothDone) {
-    TGameModel g = FreshModel(5, fmHuman);
-    NewGame(g);
-    const TBoard empty = BoardFromRows({"........", "........", "........", "........", "........",
-                                        "........", "........", "........"});
-    EXPECT_EQ(g.Board, empty);
-    EXPECT_EQ(g.GoalMap, empty);
-    EXPECT_EQ(CheckGameEnd(g.Board, g.GoalMap), geBothDone);
 }
 
 } // namespace

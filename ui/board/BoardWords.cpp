@@ -12,20 +12,17 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("TBoardAccessibility", text);
 }
 
-// Only a damaged saved game brings settings the settings window does not offer; they are told
-// by their number.
+// The settings window and the load check let only the settings' own values in.
 QString ArrangementWord(int32_t arrangement) {
-    if (arrangement == arSquare) return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "квадрат"));
-    if (arrangement == arTriangle)
-        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "треугольник"));
-    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "расстановка %1")).arg(arrangement);
+    assert(arrangement == arSquare || arrangement == arTriangle);
+    return arrangement == arSquare ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "квадрат"))
+                                   : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "треугольник"));
 }
 
 QString LevelWords(int32_t level) {
-    if (level == lvEasy) return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "лёгкий уровень"));
-    if (level == lvNormal)
-        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "нормальный уровень"));
-    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "уровень %1")).arg(level);
+    assert(level == lvEasy || level == lvNormal);
+    return level == lvEasy ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "лёгкий уровень"))
+                           : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "нормальный уровень"));
 }
 
 QString TurnWords(TSide side) {
@@ -34,37 +31,27 @@ QString TurnWords(TSide side) {
 }
 
 QString FirstMoverWords(int32_t firstMover) {
-    if (firstMover == fmHuman)
-        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первыми ходите вы"));
-    if (firstMover == fmComputer)
-        return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первым ходит компьютер"));
-    return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первый ход %1")).arg(firstMover);
+    assert(firstMover == fmHuman || firstMover == fmComputer);
+    return firstMover == fmHuman
+               ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первыми ходите вы"))
+               : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "первым ходит компьютер"));
 }
 
-// Only a damaged saved game brings settings the settings window does not offer; a new game
-// of those is told without them. Whole sentences, so that a language words them its own way.
+// Whole sentences, so that a language words them its own way.
 QString NewGameText(const TGameSettings& settings) {
-    // Rows: square, triangle, another arrangement; columns: the human first, the computer
-    // first, another first mover.
-    static constexpr const char* Texts[3][3] = {
+    // Rows: square, triangle; columns: the human first, the computer first.
+    static constexpr const char* Texts[2][2] = {
         {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первыми ходите вы."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первым ходит компьютер."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат.")},
+         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первым ходит компьютер.")},
         {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник, первыми ходите вы."),
          QT_TRANSLATE_NOOP("TBoardAccessibility",
-                           "Новая игра: треугольник, первым ходит компьютер."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник.")},
-        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первыми ходите вы."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первым ходит компьютер."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра.")},
+                           "Новая игра: треугольник, первым ходит компьютер.")},
     };
-    const int row = settings.Arrangement == arSquare     ? 0
-                    : settings.Arrangement == arTriangle ? 1
-                                                         : 2;
-    const int column = settings.FirstMover == fmHuman      ? 0
-                       : settings.FirstMover == fmComputer ? 1
-                                                           : 2;
-    return QCoreApplication::translate("TBoardAccessibility", Texts[row][column]);
+    assert(settings.Arrangement == arSquare || settings.Arrangement == arTriangle);
+    assert(settings.FirstMover == fmHuman || settings.FirstMover == fmComputer);
+    const int row = settings.Arrangement == arSquare ? 0 : 1;
+    const int column = settings.FirstMover == fmHuman ? 0 : 1;
+    return Tr(Texts[row][column]);
 }
 
 } // namespace
