@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The board, its cell codes and move records, shared by every layer.
-// These layouts are written to saved games byte for byte; do not reorder fields.
+// The board, its cell codes and move records, shared by every layer. storage/ writes them to
+// the files field by field, in its own documented layout.
 
 #include <array>
 #include <cassert>
@@ -17,9 +17,9 @@ inline constexpr int32_t cHuman = 2;
 inline constexpr int32_t cBorder = 9;
 
 // Markers that only ever appear on private working copies of a board.
-inline constexpr int32_t cReachable = -1; // destination found by the computer's move generation
-inline constexpr int32_t mkVisited = 5;   // landing square of the human move test
-inline constexpr int32_t mkTarget = 7;    // destination of the move being tested or traced
+inline constexpr int32_t cReachable = -1;      // destination found by the reference move generation
+inline constexpr int32_t mkVisited = 5;        // landing square of the human move test
+inline constexpr int32_t mkTarget = 7;         // destination of the move being tested or traced
 inline constexpr int32_t FirstPathNumber = 11; // path numbers count up from here
 
 // 10 x 10 cells, column-major: cell (x, y) is Cells[x * 10 + y]. Row and column 0 and 9
@@ -48,7 +48,7 @@ constexpr bool IsPlayingSquare(int x, int y) {
     return x >= 1 && x <= 8 && y >= 1 && y <= 8;
 }
 
-// Field order matters: both X fields come before both Y fields, as in the files.
+// Both X fields come before both Y fields, in the order the files hold them.
 // FromX 0 stands for "no move".
 struct TMoveRec {
     int32_t FromX = 0;

@@ -22,6 +22,13 @@
 #include <optional>
 #include <utility>
 
+namespace {
+
+// Whoever starts Timer2 sets its interval first, so the designed one never takes effect.
+constexpr int Timer2DesignedInterval = 300;
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Товра2000"));
     // Single border: a close and a minimise button, no maximise.
@@ -33,7 +40,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Timer1->SetInterval(ComputerTurnInterval);
     connect(Timer1, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer1Timer(); }); });
     Timer2 = new TTimer(this);
-    Timer2->SetInterval(300);
+    Timer2->SetInterval(Timer2DesignedInterval);
     connect(Timer2, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer2Timer(); }); });
 
     CreateMenu();
