@@ -3,13 +3,13 @@
 
 #include <cassert>
 
-int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {
+int CheckGameEnd(const TBoard& board, const TBoard& goalMap) {
     bool computerDone = true;
     bool humanDone = true;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            if (Board(x, y) == cComputer && GoalMap(x, y) != cComputer) computerDone = false;
-            if (Board(x, y) == cHuman && GoalMap(x, y) != cHuman) humanDone = false;
+            if (board(x, y) == cComputer && goalMap(x, y) != cComputer) computerDone = false;
+            if (board(x, y) == cHuman && goalMap(x, y) != cHuman) humanDone = false;
         }
     if (computerDone && humanDone) return geBothDone;
     if (computerDone) return geComputerDone;
@@ -17,10 +17,10 @@ int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {
     return geNone;
 }
 
-void CountMove(TGameModel& Game, bool humanMoved) {
-    assert(Game.FirstMover == fmHuman || Game.FirstMover == fmComputer);
-    if (humanMoved == (Game.FirstMover == fmComputer)) ++Game.MoveCount;
-    if (Game.MoveCount > MaxMoveCount) Game.MoveCount = MaxMoveCount;
+void CountMove(TGameModel& game, bool humanMoved) {
+    assert(game.FirstMover == fmHuman || game.FirstMover == fmComputer);
+    if (humanMoved == (game.FirstMover == fmComputer)) ++game.MoveCount;
+    if (game.MoveCount > MaxMoveCount) game.MoveCount = MaxMoveCount;
 }
 
 // When the side that moves first is done, the other side still gets its move, so both have

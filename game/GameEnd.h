@@ -13,11 +13,11 @@ inline constexpr int geHumanDone = 2;
 inline constexpr int geBothDone = 3;
 
 // geNone, geComputerDone, geHumanDone or geBothDone. Reads Board and GoalMap only.
-int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap);
+int CheckGameEnd(const TBoard& board, const TBoard& goalMap);
 
 // Counts the move of a side into Game.MoveCount: a pair is complete when the side that moves
 // second has moved. The count stops at MaxMoveCount.
-void CountMove(TGameModel& Game, bool humanMoved);
+void CountMove(TGameModel& game, bool humanMoved);
 
 // What follows a completed move, given its side, CheckGameEnd's result after it and the first
 // mover.
