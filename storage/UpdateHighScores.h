@@ -35,7 +35,7 @@ class IHighScoreFile {
     virtual void UpdateTable(const std::function<bool(THighScoreTable&)>& enter) = 0;
 };
 
-// Ranks MoveCount in the table of Arrangement. Without a place nothing is shown. Otherwise asks
+// Ranks moveCount in the table of arrangement. Without a place nothing is shown. Otherwise asks
 // for the name; on OK ranks the win again in the table as it is now, since another copy of the
 // game may have entered one while the dialog was up, records it there and shows the best games
 // at it. A failure of the file stops the flow where it happens: one in getting the table comes
