@@ -7,6 +7,7 @@
 
 #include "ai/ClockRandom.h"
 #include "ai/Engine.h"
+#include "game/GameEnd.h"
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
 #include "reference/MoveGen.h"
@@ -35,13 +36,13 @@ class TWeighingPlayer : public IComputerPlayer {
         if (Weigh) {
             TMoveRec best;
             uint64_t nodes = 0;
-            ChooseEngineMove(g, Draws, best, nullptr, &nodes);
-            if (nodes > Heaviest) {
-                Heaviest = nodes;
+            ChooseEngineMove(g, draws_, best, nullptr, &nodes);
+            if (nodes > heaviest_) {
+                heaviest_ = nodes;
                 uint64_t referenceNodes = 0;
-                ChooseReferenceMove(g, Draws, best, nullptr, &referenceNodes);
+                ChooseReferenceMove(g, draws_, best, nullptr, &referenceNodes);
                 std::printf("%llu nodes (reference %llu), game %d ply %d, %s:\n%s\n",
-                            static_cast<unsigned long long>(Heaviest),
+                            static_cast<unsigned long long>(heaviest_),
                             static_cast<unsigned long long>(referenceNodes), Game, Ply,
                             Game % 2 ? "triangle" : "square", RowsOf(g.Board).c_str());
             }
@@ -51,8 +52,8 @@ class TWeighingPlayer : public IComputerPlayer {
     }
 
   private:
-    TClockRandom Draws;
-    uint64_t Heaviest = 0;
+    TClockRandom draws_;
+    uint64_t heaviest_ = 0;
 };
 
 // Shows the move being displayed to its end.

@@ -96,9 +96,9 @@ void WriteSavedGames(const fs::path& dir) {
 // table; an update puts the table over the first 96 bytes.
 class TSeedBestFile : public IHighScoreFile {
   public:
-    explicit TSeedBestFile(fs::path path) : Path(std::move(path)) {}
+    explicit TSeedBestFile(fs::path path) : path_(std::move(path)) {}
     THighScoreTable GetTable() override {
-        std::ifstream in(Path, std::ios::binary);
+        std::ifstream in(path_, std::ios::binary);
         if (!in) {
             Write(DefaultHighScoreTable(), {});
             return DefaultHighScoreTable();
@@ -106,12 +106,12 @@ class TSeedBestFile : public IHighScoreFile {
         const std::vector<uint8_t> read{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
         const std::optional<THighScoreTable> table = HighScoreTableOf(read);
-        if (!table) Fail("a best-games file too short: " + Path.string());
+        if (!table) Fail("a best-games file too short: " + path_.string());
         return *table;
     }
     void UpdateTable(const std::function<bool(THighScoreTable&)>& enter) override {
         THighScoreTable table = GetTable();
-        std::ifstream in(Path, std::ios::binary);
+        std::ifstream in(path_, std::ios::binary);
         const std::vector<uint8_t> old{std::istreambuf_iterator<char>(in),
                                        std::istreambuf_iterator<char>()};
         if (enter(table)) Write(table, old);
@@ -120,11 +120,11 @@ class TSeedBestFile : public IHighScoreFile {
   private:
     void Write(const THighScoreTable& table, const std::vector<uint8_t>& old) {
         const std::vector<uint8_t> bytes = RewrittenBestFile(table, old);
-        std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush()) Fail("cannot write " + Path.string());
+        if (!out.flush()) Fail("cannot write " + path_.string());
     }
-    fs::path Path;
+    fs::path path_;
 };
 
 // Names and counts for the record dialog, as a player would answer it.

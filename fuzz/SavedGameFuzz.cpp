@@ -5,6 +5,7 @@
 // loader's own check.
 
 #include "FuzzSupport.h"
+#include "game/GameEnd.h"
 #include "game/NewGame.h"
 #include "storage/SavedGame.h"
 #include "storage/SavedGameFile.h"

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The board, cell codes, move records and game-state codes shared by every layer.
-// These layouts are written to saved games byte for byte; do not reorder fields.
+// The board, its cell codes and move records, shared by every layer. storage/ writes them to
+// the files field by field, in its own documented layout.
 
 #include <array>
 #include <cassert>
 #include <cstdint>
+
+// The engine still finds the levels through this header.
+#include "game/GameState.h"
 
 // Cell codes. The same numbers serve as side numbers: the opponent of side s is 3 - s.
 inline constexpr int32_t cEmpty = 0;
@@ -14,9 +17,9 @@ inline constexpr int32_t cHuman = 2;
 inline constexpr int32_t cBorder = 9;
 
 // Markers that only ever appear on private working copies of a board.
-inline constexpr int32_t cReachable = -1; // destination found by the computer's move generation
-inline constexpr int32_t mkVisited = 5;   // landing square of the human move test
-inline constexpr int32_t mkTarget = 7;    // destination of the move being tested or traced
+inline constexpr int32_t cReachable = -1;      // destination found by the reference move generation
+inline constexpr int32_t mkVisited = 5;        // landing square of the human move test
+inline constexpr int32_t mkTarget = 7;         // destination of the move being tested or traced
 inline constexpr int32_t FirstPathNumber = 11; // path numbers count up from here
 
 // 10 x 10 cells, column-major: cell (x, y) is Cells[x * 10 + y]. Row and column 0 and 9
@@ -45,7 +48,7 @@ constexpr bool IsPlayingSquare(int x, int y) {
     return x >= 1 && x <= 8 && y >= 1 && y <= 8;
 }
 
-// Field order matters: both X fields come before both Y fields, as in the files.
+// Both X fields come before both Y fields, in the order the files hold them.
 // FromX 0 stands for "no move".
 struct TMoveRec {
     int32_t FromX = 0;
@@ -55,38 +58,6 @@ struct TMoveRec {
     bool operator==(const TMoveRec&) const = default;
 };
 static_assert(sizeof(TMoveRec) == 16);
-
-using TGameState = uint8_t;
-inline constexpr TGameState gsGameOver = 0;
-inline constexpr TGameState gsHumanPick = 1;
-inline constexpr TGameState gsHumanTarget = 2;
-inline constexpr TGameState gsComputerTurn = 3;
-inline constexpr TGameState gsHumanAnim = 4;
-inline constexpr TGameState gsComputerAnim = 5;
-
-// Results of CheckGameEnd.
-inline constexpr int geNone = 0;
-inline constexpr int geComputerDone = 1;
-inline constexpr int geHumanDone = 2;
-inline constexpr int geBothDone = 3;
-
-// Values of the settings.
-inline constexpr int32_t arSquare = 0;
-inline constexpr int32_t arTriangle = 1;
-inline constexpr int32_t lvEasy = 0;
-inline constexpr int32_t lvNormal = 1;
-inline constexpr int32_t fmHuman = 0;
-inline constexpr int32_t fmComputer = 1;
-
-// What the settings window chooses and a new game starts with.
-struct TGameSettings {
-    int32_t Arrangement = arTriangle;
-    int32_t FirstMover = fmHuman;
-    int32_t Level = lvNormal;
-    bool operator==(const TGameSettings&) const = default;
-};
-
-inline constexpr int32_t MaxMoveCount = 999;
 
 // The rule tests look two cells beyond a piece: only the border's 9 keeps them in the array,
 // and only the codes 0, 1 and 2 may stand inside. Checked before every computer turn, so

@@ -4,6 +4,7 @@
 // steps; the rules, the computer player and the files read it or work on copies.
 
 #include "game/Board.h"
+#include "game/GameState.h"
 
 struct TGameModel {
     TBoard Board;     // the position: only 0, 1, 2 and the border's 9
@@ -21,7 +22,7 @@ struct TGameModel {
     int32_t FirstMover = fmHuman;
 
     int32_t MoveCount = 0;   // completed move pairs, held at MaxMoveCount
-    int32_t SearchDepth = 3; // the computer's search depth; never above 9
+    int32_t SearchDepth = 3; // the computer's search depth; the engine searches 3 only
 
     int32_t PathEnd = 0;  // path number of the destination on PathBoard
     int32_t AnimStep = 0; // path number of the square the moving piece is shown on

@@ -20,19 +20,19 @@ struct TGameRecord {
 
 // The fields a saved game keeps, copied between the game and a record in either direction,
 // so that a save and a load take the same list.
-template <class TTo, class TFrom> void CopyRecordFields(TTo& To, const TFrom& From) {
-    To.Board = From.Board;
-    To.GoalMap = From.GoalMap;
-    To.LastComputerMove = From.LastComputerMove;
-    To.LastHumanMove = From.LastHumanMove;
-    To.MoveCount = From.MoveCount;
-    To.FirstMover = From.FirstMover;
-    To.Level = From.Level;
-    To.Arrangement = From.Arrangement;
+template <class TTo, class TFrom> void CopyRecordFields(TTo& to, const TFrom& from) {
+    to.Board = from.Board;
+    to.GoalMap = from.GoalMap;
+    to.LastComputerMove = from.LastComputerMove;
+    to.LastHumanMove = from.LastHumanMove;
+    to.MoveCount = from.MoveCount;
+    to.FirstMover = from.FirstMover;
+    to.Level = from.Level;
+    to.Arrangement = from.Arrangement;
 }
 
-inline TGameRecord RecordOf(const TGameModel& Game) {
+inline TGameRecord RecordOf(const TGameModel& game) {
     TGameRecord r;
-    CopyRecordFields(r, Game);
+    CopyRecordFields(r, game);
     return r;
 }

@@ -8,14 +8,14 @@
 #include "game/GameModel.h"
 
 // cComputer and cHuman swapped; any other code kept.
-int32_t OtherSide(int32_t Code);
+int32_t OtherSide(int32_t code);
 
-TBoard HalfTurned(const TBoard& Board);
+TBoard HalfTurned(const TBoard& board);
 // No move (FromX 0) stays no move.
-TMoveRec HalfTurned(const TMoveRec& Move);
+TMoveRec HalfTurned(const TMoveRec& move);
 
 // The game as the other side sees it: board, goal map and last moves turned, each side's
 // moves in the other's record, the first mover swapped and the other side to move. The
 // arrangement, level, pair count and search depth stay. A game whose move is being shown has
 // no such view; a picked piece is not part of it.
-TGameModel HalfTurned(const TGameModel& Game);
+TGameModel HalfTurned(const TGameModel& game);

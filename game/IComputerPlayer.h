@@ -10,5 +10,5 @@ class IComputerPlayer {
     virtual ~IComputerPlayer() = default;
     // The move for the computer on Game.Board, or false when it has none. The hint asks it for
     // the human's move on the game turned half round (game/HalfTurn.h).
-    virtual bool ChooseMove(const TGameModel& Game, TMoveRec& Move) = 0;
+    virtual bool ChooseMove(const TGameModel& game, TMoveRec& move) = 0;
 };

@@ -41,19 +41,19 @@ void NumberJumpPath(TTrace& t, int x, int y) {
 
 } // namespace
 
-void TraceMovePath(TGameModel& Game, TMoveRec move) {
+void TraceMovePath(TGameModel& game, TMoveRec move) {
     assert(IsPlayingSquare(move.FromX, move.FromY) && IsPlayingSquare(move.ToX, move.ToY));
-    TTrace t{Game.PathBoard, Game.PathEnd};
-    Game.PathBoard = Game.Board;
-    Game.PathEnd = 12;
-    Game.PathBoard(move.ToX, move.ToY) = mkTarget;
-    Game.PathBoard(move.FromX, move.FromY) = FirstPathNumber;
+    TTrace t{game.PathBoard, game.PathEnd};
+    game.PathBoard = game.Board;
+    game.PathEnd = 12;
+    game.PathBoard(move.ToX, move.ToY) = mkTarget;
+    game.PathBoard(move.FromX, move.FromY) = FirstPathNumber;
     for (int d = 0; d < 4; ++d) {
         const int nx = move.FromX + DirX[d], ny = move.FromY + DirY[d];
-        if (Game.PathBoard(nx, ny) == mkTarget) {
+        if (game.PathBoard(nx, ny) == mkTarget) {
             t.PathFound = true;
-            Game.PathBoard(move.FromX, move.FromY) = FirstPathNumber;
-            Game.PathBoard(nx, ny) = FirstPathNumber + 1;
+            game.PathBoard(move.FromX, move.FromY) = FirstPathNumber;
+            game.PathBoard(nx, ny) = FirstPathNumber + 1;
         }
     }
     if (!t.PathFound) NumberJumpPath(t, move.FromX, move.FromY);

@@ -7,4 +7,4 @@
 // square, the destination last (its number also goes to Game.PathEnd). Where several chains
 // of jumps lead to the destination, the first found in the order right, left, down, up is
 // numbered. Writes PathBoard and PathEnd only.
-void TraceMovePath(TGameModel& Game, TMoveRec move);
+void TraceMovePath(TGameModel& game, TMoveRec move);

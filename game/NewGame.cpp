@@ -1,73 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/NewGame.h"
 
+#include <cassert>
+
 namespace {
 
-void FillBoards(TBoard& Board, TBoard& GoalMap) {
-    Board.Cells.fill(cBorder);
-    GoalMap.Cells.fill(cBorder);
+void FillBoards(TBoard& board, TBoard& goalMap) {
+    board.Cells.fill(cBorder);
+    goalMap.Cells.fill(cBorder);
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            Board(x, y) = cEmpty;
-            GoalMap(x, y) = cEmpty;
+            board(x, y) = cEmpty;
+            goalMap(x, y) = cEmpty;
         }
 }
 
 // One start cell of the computer and, reflected through the centre, one of the human.
-void PlacePair(TBoard& Board, TBoard& GoalMap, int x, int y) {
-    Board(x, y) = cComputer;
-    GoalMap(x, y) = cHuman;
-    Board(9 - x, 9 - y) = cHuman;
-    GoalMap(9 - x, 9 - y) = cComputer;
+void PlacePair(TBoard& board, TBoard& goalMap, int x, int y) {
+    board(x, y) = cComputer;
+    goalMap(x, y) = cHuman;
+    board(9 - x, 9 - y) = cHuman;
+    goalMap(9 - x, 9 - y) = cComputer;
 }
 
 } // namespace
 
-void PlaceStart(int32_t Arrangement, TBoard& Board, TBoard& GoalMap) {
-    FillBoards(Board, GoalMap);
-    if (Arrangement == arSquare) {
+void PlaceStart(int32_t arrangement, TBoard& board, TBoard& goalMap) {
+    assert((arrangement == arSquare || arrangement == arTriangle) &&
+           "the settings window and the load check let no other arrangement in");
+    FillBoards(board, goalMap);
+    if (arrangement == arSquare) {
         for (int x = 1; x <= 3; ++x)
-            for (int y = 1; y <= 3; ++y) PlacePair(Board, GoalMap, x, y);
-    } else if (Arrangement == arTriangle) {
+            for (int y = 1; y <= 3; ++y) PlacePair(board, goalMap, x, y);
+    } else {
         for (int x = 1; x <= 4; ++x)
-            for (int y = 1; y <= 5 - x; ++y) PlacePair(Board, GoalMap, x, y);
+            for (int y = 1; y <= 5 - x; ++y) PlacePair(board, goalMap, x, y);
     }
 }
 
-TBoard StartBoardOf(int32_t Arrangement) {
+TBoard StartBoardOf(int32_t arrangement) {
     TBoard board, goal;
-    PlaceStart(Arrangement, board, goal);
+    PlaceStart(arrangement, board, goal);
     return board;
 }
 
-TBoard GoalMapOf(int32_t Arrangement) {
+TBoard GoalMapOf(int32_t arrangement) {
     TBoard board, goal;
-    PlaceStart(Arrangement, board, goal);
+    PlaceStart(arrangement, board, goal);
     return goal;
 }
 
-void NewGame(TGameModel& Game) {
-    Game.MoveCount = 0;
-    Game.LastHumanMove.FromX = 0;
-    Game.LastComputerMove.FromX = 0;
-    Game.HintGiven = false;
-    PlaceStart(Game.Arrangement, Game.Board, Game.GoalMap);
-    if (Game.FirstMover == fmHuman)
-        Game.GameState = gsHumanPick;
-    else if (Game.FirstMover == fmComputer)
-        Game.GameState = gsComputerTurn;
-}
-
-int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap) {
-    bool computerDone = true;
-    bool humanDone = true;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            if (Board(x, y) == cComputer && GoalMap(x, y) != cComputer) computerDone = false;
-            if (Board(x, y) == cHuman && GoalMap(x, y) != cHuman) humanDone = false;
-        }
-    if (computerDone && humanDone) return geBothDone;
-    if (computerDone) return geComputerDone;
-    if (humanDone) return geHumanDone;
-    return geNone;
+void NewGame(TGameModel& game) {
+    game.MoveCount = 0;
+    game.LastHumanMove.FromX = 0;
+    game.LastComputerMove.FromX = 0;
+    game.HintGiven = false;
+    PlaceStart(game.Arrangement, game.Board, game.GoalMap);
+    assert(game.FirstMover == fmHuman || game.FirstMover == fmComputer);
+    game.GameState = game.FirstMover == fmHuman ? gsHumanPick : gsComputerTurn;
 }

@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The start of a game: the start position and goal map of each arrangement, and the game-end
-// test. Everything that needs a start position or a goal map takes it from here.
+// The start of a game: the start position and goal map of each arrangement. Everything that
+// needs a start position or a goal map takes it from here.
 
 #include "game/GameModel.h"
 
 // The pieces of both sides at the start of Arrangement, and each side's goal squares: the
-// other side's start squares. Any other arrangement (only a damaged file can bring one)
-// places nothing. Both boards are filled afresh, border included.
-void PlaceStart(int32_t Arrangement, TBoard& Board, TBoard& GoalMap);
-TBoard StartBoardOf(int32_t Arrangement);
-TBoard GoalMapOf(int32_t Arrangement);
+// other side's start squares. Both boards are filled afresh, border included.
+void PlaceStart(int32_t arrangement, TBoard& board, TBoard& goalMap);
+TBoard StartBoardOf(int32_t arrangement);
+TBoard GoalMapOf(int32_t arrangement);
 
 // Sets up a fresh game of Game.Arrangement: the start position, no move records, no pairs, no
-// hint given, and the first move for Game.FirstMover (the game state is left alone for any other
-// value). The window's side of it comes from the play flow.
-void NewGame(TGameModel& Game);
-
-// geNone, geComputerDone, geHumanDone or geBothDone. Reads Board and GoalMap only.
-int CheckGameEnd(const TBoard& Board, const TBoard& GoalMap);
+// hint given, and the first move for Game.FirstMover. The window's side of it comes from the
+// play flow.
+void NewGame(TGameModel& game);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PlayFlow.h"
 
+#include "game/GameEnd.h"
 #include "game/HalfTurn.h"
 #include "game/HumanMove.h"
 #include "game/MovePath.h"
@@ -10,38 +11,6 @@
 
 namespace {
 
-// What follows a completed move.
-enum class TAfterMove { HandToComputer, HandToHuman, HumanWins, ComputerWins, Draw };
-
-// When the side that moves first is done, the other side still gets its move, so both have
-// made as many moves; the side that moves second wins at once. A first mover outside 0..1
-// (only a damaged file brings one) never ends the game early: play goes on until the other
-// side's move decides it, instead of stalling with neither side to move.
-TAfterMove AfterMove(bool humanMoved, int r, int32_t firstMover) {
-    if (humanMoved) {
-        switch (r) {
-        case geNone:
-            return TAfterMove::HandToComputer;
-        case geHumanDone:
-            return firstMover == fmComputer ? TAfterMove::HumanWins : TAfterMove::HandToComputer;
-        case geComputerDone:
-            return TAfterMove::ComputerWins;
-        default:
-            return TAfterMove::Draw;
-        }
-    }
-    switch (r) {
-    case geNone:
-        return TAfterMove::HandToHuman;
-    case geComputerDone:
-        return firstMover == fmHuman ? TAfterMove::ComputerWins : TAfterMove::HandToHuman;
-    case geHumanDone:
-        return TAfterMove::HumanWins;
-    default:
-        return TAfterMove::Draw;
-    }
-}
-
 bool IsUsableMove(const TMoveRec& m) {
     return IsPlayingSquare(m.FromX, m.FromY) && IsPlayingSquare(m.ToX, m.ToY);
 }
@@ -50,48 +19,40 @@ TSquarePicture PieceOf(int32_t code) {
     return code == cHuman ? TSquarePicture::HumanPiece : TSquarePicture::ComputerPiece;
 }
 
-void CountMove(TGameModel& Game, bool humanMoved) {
-    // A pair is complete when the side that moves second has moved.
-    if ((humanMoved && Game.FirstMover == fmComputer) ||
-        (!humanMoved && Game.FirstMover == fmHuman))
-        ++Game.MoveCount;
-    if (Game.MoveCount > MaxMoveCount) Game.MoveCount = MaxMoveCount;
-}
-
 } // namespace
 
 bool TPlayFlow::BetweenMoves() const {
-    return Game_.GameState == gsGameOver || HumansTurn();
+    return game_.GameState == gsGameOver || HumansTurn();
 }
 
 bool TPlayFlow::HumansTurn() const {
-    return Game_.GameState == gsHumanPick || Game_.GameState == gsHumanTarget;
+    return game_.GameState == gsHumanPick || game_.GameState == gsHumanTarget;
 }
 
-void TPlayFlow::Show(TPlayReport& Report, int x, int y, TSquarePicture Picture) {
+void TPlayFlow::Show(TPlayReport& report, int x, int y, TSquarePicture picture) {
     assert(IsPlayingSquare(x, y));
-    Report.Show(x, y, Picture);
+    report.Show(x, y, picture);
 }
 
 // Every square gets the picture of its cell; other codes keep theirs.
-void TPlayFlow::ShowAll(TPlayReport& Report) {
+void TPlayFlow::ShowAll(TPlayReport& report) {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            const int32_t c = Game_.Board(x, y);
-            if (c == cEmpty) Show(Report, x, y, TSquarePicture::Empty);
-            if (c == cComputer || c == cHuman) Show(Report, x, y, PieceOf(c));
+            const int32_t c = game_.Board(x, y);
+            if (c == cEmpty) Show(report, x, y, TSquarePicture::Empty);
+            if (c == cComputer || c == cHuman) Show(report, x, y, PieceOf(c));
         }
 }
 
 TGameSettings TPlayFlow::Settings() const {
-    return {Game_.Arrangement, Game_.FirstMover, Game_.Level};
+    return {game_.Arrangement, game_.FirstMover, game_.Level};
 }
 
 // A move being shown is still its side's: the other side's turn comes once it has landed.
 TStanding TPlayFlow::Standing() const {
     TStanding s;
-    s.MoveCount = Game_.MoveCount;
-    switch (Game_.GameState) {
+    s.MoveCount = game_.MoveCount;
+    switch (game_.GameState) {
     case gsHumanPick:
     case gsHumanTarget:
     case gsHumanAnim:
@@ -102,125 +63,119 @@ TStanding TPlayFlow::Standing() const {
         s.ToMove = TSide::Computer;
         break;
     default:
-        s.Result = Screen_.Result;
+        s.Result = screen_.Result;
         break;
     }
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            const int32_t c = Game_.Board(x, y);
-            const bool home = Game_.GoalMap(x, y) == c;
+            const int32_t c = game_.Board(x, y);
+            const bool home = game_.GoalMap(x, y) == c;
             if (c == cHuman) ++s.HumanPieces, s.HumanHome += home;
             if (c == cComputer) ++s.ComputerPieces, s.ComputerHome += home;
         }
     s.Settings = Settings();
-    s.Picked = Screen_.Picked;
+    s.Picked = screen_.Picked;
     return s;
 }
 
 // A piece picked and not yet moved loses its pick when the whole board is shown afresh.
-void TPlayFlow::DropPick(TPlayReport& Report) const {
-    if (Game_.GameState == gsHumanTarget)
-        Report.Tell(TPlayEvent::Dropped(Game_.CurrentMove.FromX, Game_.CurrentMove.FromY));
-    MarkPick(Report, NoSquare);
+void TPlayFlow::DropPick(TPlayReport& report) const {
+    if (game_.GameState == gsHumanTarget)
+        report.Tell(TPlayEvent::Dropped(game_.CurrentMove.FromX, game_.CurrentMove.FromY));
+    MarkPick(report, NoSquare);
 }
 
 // A mark goes into the report only when it differs from the one the screen shows.
-void TPlayFlow::MarkLastMove(TPlayReport& Report, const TMoveRec& Move) const {
-    assert(Move == NoMove || IsUsableMove(Move));
-    if (Move == Screen_.LastMove)
-        Report.LastMove.reset();
+void TPlayFlow::MarkLastMove(TPlayReport& report, const TMoveRec& move) const {
+    assert(move == NoMove || IsUsableMove(move));
+    if (move == screen_.LastMove)
+        report.LastMove.reset();
     else
-        Report.LastMove = Move;
+        report.LastMove = move;
 }
 
-void TPlayFlow::MarkPick(TPlayReport& Report, TSquare Square) const {
-    assert(Square == NoSquare || IsPlayingSquare(Square.X, Square.Y));
-    if (Square == Screen_.Picked)
-        Report.Picked.reset();
+void TPlayFlow::MarkPick(TPlayReport& report, TSquare square) const {
+    assert(square == NoSquare || IsPlayingSquare(square.X, square.Y));
+    if (square == screen_.Picked)
+        report.Picked.reset();
     else
-        Report.Picked = Square;
+        report.Picked = square;
 }
 
-TPlayReport TPlayFlow::Finish(TPlayReport Report) {
-    Screen_.Take(Report);
-    return Report;
+TPlayReport TPlayFlow::Finish(TPlayReport report) {
+    screen_.Take(report);
+    return report;
 }
 
 TPlayReport TPlayFlow::NewGame() {
     return NewGame(Settings());
 }
 
-TPlayReport TPlayFlow::NewGame(const TGameSettings& Settings) {
+TPlayReport TPlayFlow::NewGame(const TGameSettings& settings) {
     TPlayReport r;
     DropPick(r);
-    const TGameState before = Game_.GameState;
-    Game_.Arrangement = Settings.Arrangement;
-    Game_.FirstMover = Settings.FirstMover;
-    Game_.Level = Settings.Level;
-    ::NewGame(Game_);
+    game_.Arrangement = settings.Arrangement;
+    game_.FirstMover = settings.FirstMover;
+    game_.Level = settings.Level;
+    ::NewGame(game_);
     MarkLastMove(r, NoMove);
-    MarkBeforeHumanMove_ = NoMove;
-    r.Tell(TPlayEvent::Started(Settings));
+    markBeforeHumanMove_ = NoMove;
+    r.Tell(TPlayEvent::Started(settings));
     r.Result = TGameResult::None;
     r.UndoAvailable = false;
     r.SaveAvailable = true;
     r.HintAvailable = HumansTurn();
     ShowAll(r);
-    if (Game_.FirstMover == fmHuman)
-        r.Clock = TClockRun{TClock::Stopped, 0};
-    else if (Game_.FirstMover == fmComputer)
-        r.Clock = TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
-    assert(Game_.FirstMover == fmHuman || Game_.FirstMover == fmComputer ||
-           Game_.GameState == before);
-    (void)before;
+    r.Clock = game_.FirstMover == fmHuman ? TClockRun{TClock::Stopped, 0}
+                                          : TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
     return Finish(r);
 }
 
 // Picks the human's piece on (x, y), giving up the one picked before, even when it is the same.
-void TPlayFlow::Pick(TPlayReport& Report, int x, int y) {
-    assert(HumansTurn() && Game_.Board(x, y) == cHuman);
-    TMoveRec& move = Game_.CurrentMove;
-    if (Game_.GameState == gsHumanTarget) {
-        Show(Report, move.FromX, move.FromY, TSquarePicture::HumanPiece);
-        Report.Tell(TPlayEvent::Dropped(move.FromX, move.FromY));
+void TPlayFlow::Pick(TPlayReport& report, int x, int y) {
+    assert(HumansTurn() && game_.Board(x, y) == cHuman);
+    TMoveRec& move = game_.CurrentMove;
+    if (game_.GameState == gsHumanTarget) {
+        Show(report, move.FromX, move.FromY, TSquarePicture::HumanPiece);
+        report.Tell(TPlayEvent::Dropped(move.FromX, move.FromY));
     }
     move.FromX = x, move.FromY = y;
-    Show(Report, x, y, TSquarePicture::HumanPicked);
-    MarkPick(Report, TSquare{x, y});
-    Report.Tell(TPlayEvent::Picked(x, y));
-    Game_.GameState = gsHumanTarget;
+    Show(report, x, y, TSquarePicture::HumanPicked);
+    MarkPick(report, TSquare{x, y});
+    report.Tell(TPlayEvent::Picked(x, y));
+    game_.GameState = gsHumanTarget;
 }
 
 // Once the game is over, whatever the player asks of the board says so.
 TPlayReport TPlayFlow::TellOver() {
-    assert(Game_.GameState == gsGameOver);
+    assert(game_.GameState == gsGameOver);
     TPlayReport r;
-    r.Tell(TPlayEvent::Over(Screen_.Result));
+    r.Tell(TPlayEvent::Over(screen_.Result));
     return Finish(r);
 }
 
 TPlayReport TPlayFlow::Click(int x, int y) {
-    if (Game_.GameState == gsGameOver) return TellOver();
+    if (game_.GameState == gsGameOver) return TellOver();
     TPlayReport r;
     if (!HumansTurn()) return r;
     assert(IsPlayingSquare(x, y));
-    TMoveRec& move = Game_.CurrentMove;
+    TMoveRec& move = game_.CurrentMove;
 
-    if (Game_.GameState == gsHumanPick) {
-        if (Game_.Board(x, y) != cHuman)
+    if (game_.GameState == gsHumanPick) {
+        if (game_.Board(x, y) != cHuman)
             r.Tell(TPlayEvent::NothingPicked(x, y));
         else
             Pick(r, x, y);
         return Finish(r);
     }
-    switch (Game_.Board(x, y)) {
+    switch (game_.Board(x, y)) {
     case cHuman: // another piece
         Pick(r, x, y);
         break;
     case cEmpty:
         // A square that the piece cannot reach stays stored as the destination and is refused.
         move.ToX = x, move.ToY = y;
-        if (IsHumanMoveLegal(Game_.Board, move) != 1) {
+        if (IsHumanMoveLegal(game_.Board, move) != 1) {
             r.Tell(TPlayEvent::Refused(move));
             break;
         }
@@ -238,69 +193,69 @@ TPlayReport TPlayFlow::Click(int x, int y) {
 
 // Traces CurrentMove and starts its display, which takes the last move's mark away. A human
 // move's start square already shows the piece picked; the pick becomes the moving piece.
-void TPlayFlow::StartMove(TPlayReport& Report, int32_t Side, int FirstTick) {
-    TraceMovePath(Game_, Game_.CurrentMove);
-    Game_.AnimStep = FirstPathNumber;
-    Game_.AnimSide = Side;
-    Game_.GameState = Side == cHuman ? gsHumanAnim : gsComputerAnim;
-    if (Side == cComputer) {
-        Show(Report, Game_.CurrentMove.FromX, Game_.CurrentMove.FromY,
+void TPlayFlow::StartMove(TPlayReport& report, int32_t side, int firstTick) {
+    TraceMovePath(game_, game_.CurrentMove);
+    game_.AnimStep = FirstPathNumber;
+    game_.AnimSide = side;
+    game_.GameState = side == cHuman ? gsHumanAnim : gsComputerAnim;
+    if (side == cComputer) {
+        Show(report, game_.CurrentMove.FromX, game_.CurrentMove.FromY,
              TSquarePicture::ComputerMoving);
     } else {
-        Report.HintAvailable = false;
-        MarkBeforeHumanMove_ = Screen_.LastMove;
-        MarkPick(Report, NoSquare);
+        report.HintAvailable = false;
+        markBeforeHumanMove_ = screen_.LastMove;
+        MarkPick(report, NoSquare);
     }
-    MarkLastMove(Report, NoMove);
-    Report.Clock = TClockRun{TClock::MoveDisplay, FirstTick};
+    MarkLastMove(report, NoMove);
+    report.Clock = TClockRun{TClock::MoveDisplay, firstTick};
 }
 
-TPlayReport TPlayFlow::ComputerTurn(IComputerPlayer& Computer) {
+TPlayReport TPlayFlow::ComputerTurn(IComputerPlayer& computer) {
     TPlayReport r;
-    if (Game_.GameState != gsComputerTurn) return r;
-    Game_.SearchDepth = 3;
+    if (game_.GameState != gsComputerTurn) return r;
+    game_.SearchDepth = 3;
     TMoveRec best;
-    if (Computer.ChooseMove(Game_, best)) {
-        Game_.CurrentMove = best;
+    if (computer.ChooseMove(game_, best)) {
+        game_.CurrentMove = best;
         StartMove(r, cComputer, ComputerFirstTick);
         return Finish(r);
     }
     r.Clock = TClockRun{TClock::Stopped, 0};
     // The human moved first and is home: this was the computer's last move, and it has none,
     // so the pair is complete and the human has won.
-    if (Game_.FirstMover == fmHuman && CheckGameEnd(Game_.Board, Game_.GoalMap) == geHumanDone) {
-        CountMove(Game_, false);
+    if (game_.FirstMover == fmHuman && CheckGameEnd(game_.Board, game_.GoalMap) == geHumanDone) {
+        CountMove(game_, false);
         EndWith(r, TGameResult::HumanWon);
         return Finish(r);
     }
     // Otherwise the computer passes and the human moves again. Undo goes off, since
     // LastComputerMove still holds an older move and taking back a pair with it would corrupt
     // the board.
-    Game_.LastHumanMove.FromX = 0;
+    game_.LastHumanMove.FromX = 0;
     r.UndoAvailable = false;
     r.HintAvailable = true;
-    Game_.GameState = gsHumanPick;
+    game_.GameState = gsHumanPick;
     r.Tell(TPlayEvent::Passed());
     return Finish(r);
 }
 
 TPlayReport TPlayFlow::Tick() {
     TPlayReport r;
-    if (Game_.GameState != gsHumanAnim && Game_.GameState != gsComputerAnim) return r;
+    if (game_.GameState != gsHumanAnim && game_.GameState != gsComputerAnim) return r;
     r.Clock = TClockRun{TClock::MoveDisplay, TickInterval};
     int fromX = 0, fromY = 0, toX = 0, toY = 0;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            if (Game_.PathBoard(x, y) == Game_.AnimStep) fromX = x, fromY = y;
-            if (Game_.PathBoard(x, y) == Game_.AnimStep + 1) toX = x, toY = y;
+            if (game_.PathBoard(x, y) == game_.AnimStep) fromX = x, fromY = y;
+            if (game_.PathBoard(x, y) == game_.AnimStep + 1) toX = x, toY = y;
         }
     assert(fromX != 0 && toX != 0 && "the traced path must hold both squares");
 
     Show(r, fromX, fromY, TSquarePicture::Empty);
-    ++Game_.AnimStep;
-    if (Game_.AnimStep != Game_.PathEnd) {
+    ++game_.AnimStep;
+    if (game_.AnimStep != game_.PathEnd) {
         Show(r, toX, toY,
-             Game_.AnimSide == cHuman ? TSquarePicture::HumanPicked
+             game_.AnimSide == cHuman ? TSquarePicture::HumanPicked
                                       : TSquarePicture::ComputerMoving);
         return Finish(r);
     }
@@ -308,71 +263,71 @@ TPlayReport TPlayFlow::Tick() {
     return Finish(r);
 }
 
-void TPlayFlow::CompleteMove(TPlayReport& Report, int ToX, int ToY) {
-    const bool humanMoved = Game_.AnimSide == cHuman;
-    Show(Report, ToX, ToY, PieceOf(humanMoved ? cHuman : cComputer));
-    CountMove(Game_, humanMoved);
-    Game_.Board(Game_.CurrentMove.FromX, Game_.CurrentMove.FromY) = cEmpty;
-    Game_.Board(Game_.CurrentMove.ToX, Game_.CurrentMove.ToY) = humanMoved ? cHuman : cComputer;
-    Report.Tell(TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, Game_.CurrentMove));
-    MarkLastMove(Report, Game_.CurrentMove);
+void TPlayFlow::CompleteMove(TPlayReport& report, int toX, int toY) {
+    const bool humanMoved = game_.AnimSide == cHuman;
+    Show(report, toX, toY, PieceOf(humanMoved ? cHuman : cComputer));
+    CountMove(game_, humanMoved);
+    game_.Board(game_.CurrentMove.FromX, game_.CurrentMove.FromY) = cEmpty;
+    game_.Board(game_.CurrentMove.ToX, game_.CurrentMove.ToY) = humanMoved ? cHuman : cComputer;
+    report.Tell(TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, game_.CurrentMove));
+    MarkLastMove(report, game_.CurrentMove);
     // The display stops before the end test, so nothing ticks while a record is asked.
-    Report.Clock = TClockRun{TClock::Stopped, 0};
+    report.Clock = TClockRun{TClock::Stopped, 0};
 
-    const int r = CheckGameEnd(Game_.Board, Game_.GoalMap);
-    switch (AfterMove(humanMoved, r, Game_.FirstMover)) {
+    const int r = CheckGameEnd(game_.Board, game_.GoalMap);
+    switch (AfterMove(humanMoved, r, game_.FirstMover)) {
     case TAfterMove::HandToComputer:
-        Game_.LastHumanMove = Game_.CurrentMove;
-        Report.UndoAvailable = true;
-        Game_.GameState = gsComputerTurn;
-        Report.Clock = TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
+        game_.LastHumanMove = game_.CurrentMove;
+        report.UndoAvailable = true;
+        game_.GameState = gsComputerTurn;
+        report.Clock = TClockRun{TClock::ComputerTurn, ComputerTurnInterval};
         break;
     case TAfterMove::HandToHuman:
-        Game_.LastComputerMove = Game_.CurrentMove;
-        Game_.GameState = gsHumanPick;
-        Report.HintAvailable = true;
+        game_.LastComputerMove = game_.CurrentMove;
+        game_.GameState = gsHumanPick;
+        report.HintAvailable = true;
         break;
     case TAfterMove::ComputerWins:
-        EndWith(Report, TGameResult::ComputerWon);
+        EndWith(report, TGameResult::ComputerWon);
         break;
     case TAfterMove::Draw:
-        EndWith(Report, TGameResult::Draw);
+        EndWith(report, TGameResult::Draw);
         break;
     case TAfterMove::HumanWins:
-        EndWith(Report, TGameResult::HumanWon);
+        EndWith(report, TGameResult::HumanWon);
         break;
     }
 }
 
-void TPlayFlow::EndWith(TPlayReport& Report, TGameResult Result) {
-    Game_.GameState = gsGameOver;
-    Report.SaveAvailable = false;
-    Report.UndoAvailable = false;
-    Report.HintAvailable = false;
-    Report.Result = Result;
-    Report.AskRecordName =
-        Result == TGameResult::HumanWon && Game_.Level == lvNormal && !Game_.HintGiven;
-    Report.Tell(TPlayEvent::Ended(Result));
+void TPlayFlow::EndWith(TPlayReport& report, TGameResult result) {
+    game_.GameState = gsGameOver;
+    report.SaveAvailable = false;
+    report.UndoAvailable = false;
+    report.HintAvailable = false;
+    report.Result = result;
+    report.AskRecordName =
+        result == TGameResult::HumanWon && game_.Level == lvNormal && !game_.HintGiven;
+    report.Tell(TPlayEvent::Ended(result));
 }
 
 // The writes run in this order so that a reply which landed on the square the human left
 // gives that square back to the human.
 TPlayReport TPlayFlow::Undo() {
-    if (Game_.GameState == gsGameOver) return TellOver();
+    if (game_.GameState == gsGameOver) return TellOver();
     TPlayReport r;
     if (!BetweenMoves()) return r;
     // Only a damaged saved game can bring records that point off the board.
-    if (!HumansTurn() || Game_.LastHumanMove.FromX <= 0 || !IsUsableMove(Game_.LastHumanMove) ||
-        !IsUsableMove(Game_.LastComputerMove)) {
+    if (!HumansTurn() || game_.LastHumanMove.FromX <= 0 || !IsUsableMove(game_.LastHumanMove) ||
+        !IsUsableMove(game_.LastComputerMove)) {
         r.Tell(TPlayEvent::NothingToTakeBack());
         return Finish(r);
     }
 
-    const TMoveRec& human = Game_.LastHumanMove;
-    const TMoveRec& computer = Game_.LastComputerMove;
-    TBoard& board = Game_.Board;
-    if (Game_.GameState == gsHumanTarget)
-        Show(r, Game_.CurrentMove.FromX, Game_.CurrentMove.FromY, TSquarePicture::HumanPiece);
+    const TMoveRec& human = game_.LastHumanMove;
+    const TMoveRec& computer = game_.LastComputerMove;
+    TBoard& board = game_.Board;
+    if (game_.GameState == gsHumanTarget)
+        Show(r, game_.CurrentMove.FromX, game_.CurrentMove.FromY, TSquarePicture::HumanPiece);
     DropPick(r);
     r.Tell(TPlayEvent::TakenBack(human, computer));
     Show(r, human.ToX, human.ToY, TSquarePicture::Empty);
@@ -383,12 +338,12 @@ TPlayReport TPlayFlow::Undo() {
     board(computer.FromX, computer.FromY) = cComputer;
     Show(r, human.FromX, human.FromY, TSquarePicture::HumanPiece);
     Show(r, computer.FromX, computer.FromY, TSquarePicture::ComputerPiece);
-    MarkLastMove(r, MarkBeforeHumanMove_);
-    Game_.LastHumanMove.FromX = 0;
-    Game_.LastComputerMove.FromX = 0;
+    MarkLastMove(r, markBeforeHumanMove_);
+    game_.LastHumanMove.FromX = 0;
+    game_.LastComputerMove.FromX = 0;
     r.UndoAvailable = false;
-    Game_.GameState = gsHumanPick;
-    --Game_.MoveCount;
+    game_.GameState = gsHumanPick;
+    --game_.MoveCount;
     return Finish(r);
 }
 
@@ -396,45 +351,45 @@ TPlayReport TPlayFlow::Undo() {
 // undo or new game since the last pair, so undo was on when the game was saved; a checked
 // record makes it safe to offer again. The file keeps no move from before its last pair, so
 // an undo there leaves no mark.
-TPlayReport TPlayFlow::Resume(const TGameRecord& Saved) {
-    assert(IsSoundBoard(Saved.Board) && IsSoundBoard(Saved.GoalMap));
+TPlayReport TPlayFlow::Resume(const TGameRecord& saved) {
+    assert(IsSoundBoard(saved.Board) && IsSoundBoard(saved.GoalMap));
     TPlayReport r;
     DropPick(r);
-    const TMoveRec& computer = Saved.LastComputerMove;
+    const TMoveRec& computer = saved.LastComputerMove;
     MarkLastMove(r, computer.FromX > 0 && IsUsableMove(computer) ? computer : NoMove);
-    MarkBeforeHumanMove_ = NoMove;
-    CopyRecordFields(Game_, Saved);
-    Game_.HintGiven = false;
-    r.Tell(TPlayEvent::Resumed(Settings(), Game_.MoveCount));
+    markBeforeHumanMove_ = NoMove;
+    CopyRecordFields(game_, saved);
+    game_.HintGiven = false;
+    r.Tell(TPlayEvent::Resumed(Settings(), game_.MoveCount));
     r.Result = TGameResult::None;
-    r.UndoAvailable = Game_.LastHumanMove.FromX != 0 && Game_.LastComputerMove.FromX != 0;
+    r.UndoAvailable = game_.LastHumanMove.FromX != 0 && game_.LastComputerMove.FromX != 0;
     r.SaveAvailable = true;
     r.HintAvailable = true;
     ShowAll(r);
-    Game_.GameState = gsHumanPick;
+    game_.GameState = gsHumanPick;
     return Finish(r);
 }
 
 // The computer's search answers for the human on the game turned half round, where the human's
 // pieces are the computer's, and its move is turned back. The turned game is a copy on the
 // stack: the turn allocates nothing.
-TPlayReport TPlayFlow::Hint(IComputerPlayer& Computer) {
-    if (Game_.GameState == gsGameOver) return TellOver();
+TPlayReport TPlayFlow::Hint(IComputerPlayer& computer) {
+    if (game_.GameState == gsGameOver) return TellOver();
     TPlayReport r;
     if (!HumansTurn()) return r;
-    TGameModel turned = HalfTurned(Game_);
+    TGameModel turned = HalfTurned(game_);
     turned.SearchDepth = 3;
     TMoveRec chosen;
-    if (!Computer.ChooseMove(turned, chosen)) {
+    if (!computer.ChooseMove(turned, chosen)) {
         r.Tell(TPlayEvent::NoMoveToHint());
         return Finish(r);
     }
     const TMoveRec hint = HalfTurned(chosen);
-    assert(IsUsableMove(hint) && Game_.Board(hint.FromX, hint.FromY) == cHuman &&
-           Game_.Board(hint.ToX, hint.ToY) == cEmpty && IsHumanMoveLegal(Game_.Board, hint) == 1);
+    assert(IsUsableMove(hint) && game_.Board(hint.FromX, hint.FromY) == cHuman &&
+           game_.Board(hint.ToX, hint.ToY) == cEmpty && IsHumanMoveLegal(game_.Board, hint) == 1);
     Pick(r, hint.FromX, hint.FromY);
-    const bool offTheRecord = Game_.Level == lvNormal && !Game_.HintGiven;
-    Game_.HintGiven = true;
+    const bool offTheRecord = game_.Level == lvNormal && !game_.HintGiven;
+    game_.HintGiven = true;
     r.Tell(TPlayEvent::Hinted(hint, offTheRecord));
     return Finish(r);
 }

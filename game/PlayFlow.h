@@ -41,10 +41,10 @@ class TPlayFlow {
     TPlayFlow(const TPlayFlow&) = delete;
     TPlayFlow& operator=(const TPlayFlow&) = delete;
 
-    const TGameModel& Game() const { return Game_; }
+    const TGameModel& Game() const { return game_; }
     TGameSettings Settings() const;
     // What the window shows, as the reports so far have set it.
-    const TScreen& Screen() const { return Screen_; }
+    const TScreen& Screen() const { return screen_; }
 
     TStanding Standing() const;
 
@@ -54,43 +54,43 @@ class TPlayFlow {
 
     // A fresh game of the given settings, or of the game's own; the commands call it only
     // between moves.
-    TPlayReport NewGame(const TGameSettings& Settings);
+    TPlayReport NewGame(const TGameSettings& settings);
     TPlayReport NewGame();
     // A click on square (x, y): pick a piece, pick another, or choose where it goes.
     TPlayReport Click(int x, int y);
     // The computer chooses and starts its move, or passes when it has none.
-    TPlayReport ComputerTurn(IComputerPlayer& Computer);
+    TPlayReport ComputerTurn(IComputerPlayer& computer);
     // One tick of the move display; the last one applies the move and decides what follows.
     TPlayReport Tick();
     // Takes back the human's last move and the computer's reply; between moves with no pair to
     // take back, tells so.
     TPlayReport Undo();
     // Takes a saved game that passed the load check, shows it and gives the human the move.
-    TPlayReport Resume(const TGameRecord& Saved);
+    TPlayReport Resume(const TGameRecord& saved);
     // On the human's turn: the computer's own choice for the human's side, its piece picked as
     // a click on it picks it; the game then enters no best games. Tells when the human has no
     // move at all, and then picks nothing.
-    TPlayReport Hint(IComputerPlayer& Computer);
+    TPlayReport Hint(IComputerPlayer& computer);
 
   private:
-    void Show(TPlayReport& Report, int x, int y, TSquarePicture Picture);
-    void ShowAll(TPlayReport& Report);
-    void StartMove(TPlayReport& Report, int32_t Side, int FirstTick);
-    void CompleteMove(TPlayReport& Report, int ToX, int ToY);
-    void EndWith(TPlayReport& Report, TGameResult Result);
-    void DropPick(TPlayReport& Report) const;
-    void Pick(TPlayReport& Report, int x, int y);
-    void MarkLastMove(TPlayReport& Report, const TMoveRec& Move) const;
-    void MarkPick(TPlayReport& Report, TSquare Square) const;
-    TPlayReport Finish(TPlayReport Report);
+    void Show(TPlayReport& report, int x, int y, TSquarePicture picture);
+    void ShowAll(TPlayReport& report);
+    void StartMove(TPlayReport& report, int32_t side, int firstTick);
+    void CompleteMove(TPlayReport& report, int toX, int toY);
+    void EndWith(TPlayReport& report, TGameResult result);
+    void DropPick(TPlayReport& report) const;
+    void Pick(TPlayReport& report, int x, int y);
+    void MarkLastMove(TPlayReport& report, const TMoveRec& move) const;
+    void MarkPick(TPlayReport& report, TSquare square) const;
+    TPlayReport Finish(TPlayReport report);
     TPlayReport TellOver();
 
     // Tests set up positions through it (tests/support/FlowAccess.h); a CTest check keeps it
     // out of everything but tests/.
     friend struct TPlayFlowTestAccess;
 
-    TGameModel Game_;
-    TScreen Screen_;
+    TGameModel game_;
+    TScreen screen_;
     // The last move's mark as the human's move began, which an undo of its pair gives back.
-    TMoveRec MarkBeforeHumanMove_ = NoMove;
+    TMoveRec markBeforeHumanMove_ = NoMove;
 };

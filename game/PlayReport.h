@@ -212,18 +212,18 @@ struct TScreen {
     TSquare Picked = NoSquare;
 
     TSquarePicture At(int x, int y) const { return Squares[TSquare{x, y}.Index()]; }
-    void Take(const TPlayReport& Report) {
-        for (int i = 0; i < Report.SquareCount; ++i) {
-            const TSquareChange& c = Report.Squares[static_cast<std::size_t>(i)];
+    void Take(const TPlayReport& report) {
+        for (int i = 0; i < report.SquareCount; ++i) {
+            const TSquareChange& c = report.Squares[static_cast<std::size_t>(i)];
             Squares[TSquare{c.X, c.Y}.Index()] = c.Picture;
         }
-        if (Report.Result) Result = *Report.Result;
-        if (Report.UndoAvailable) UndoAvailable = *Report.UndoAvailable;
-        if (Report.SaveAvailable) SaveAvailable = *Report.SaveAvailable;
-        if (Report.HintAvailable) HintAvailable = *Report.HintAvailable;
-        if (Report.Clock) Clock = *Report.Clock;
-        if (Report.LastMove) LastMove = *Report.LastMove;
-        if (Report.Picked) Picked = *Report.Picked;
+        if (report.Result) Result = *report.Result;
+        if (report.UndoAvailable) UndoAvailable = *report.UndoAvailable;
+        if (report.SaveAvailable) SaveAvailable = *report.SaveAvailable;
+        if (report.HintAvailable) HintAvailable = *report.HintAvailable;
+        if (report.Clock) Clock = *report.Clock;
+        if (report.LastMove) LastMove = *report.LastMove;
+        if (report.Picked) Picked = *report.Picked;
     }
     bool operator==(const TScreen&) const = default;
 };

@@ -10,11 +10,11 @@ std::optional<THighScoreTable> HighScoreTableOf(std::span<const uint8_t> fileByt
     return DecodeHighScoreTable(bytes);
 }
 
-std::vector<uint8_t> RewrittenBestFile(const THighScoreTable& Table,
+std::vector<uint8_t> RewrittenBestFile(const THighScoreTable& table,
                                        std::span<const uint8_t> oldFileBytes) {
     std::vector<uint8_t> file(oldFileBytes.begin(), oldFileBytes.end());
     if (file.size() < HighScoreTableSize) file.resize(HighScoreTableSize);
-    const THighScoreBytes head = EncodeHighScoreTable(Table);
+    const THighScoreBytes head = EncodeHighScoreTable(table);
     std::copy(head.begin(), head.end(), file.begin());
     return file;
 }

@@ -17,5 +17,5 @@ std::optional<THighScoreTable> HighScoreTableOf(std::span<const uint8_t> fileByt
 
 // The file with Table written over its first 96 bytes: the table, then whatever the old file
 // held after them. An empty old file gives the table alone.
-std::vector<uint8_t> RewrittenBestFile(const THighScoreTable& Table,
+std::vector<uint8_t> RewrittenBestFile(const THighScoreTable& table,
                                        std::span<const uint8_t> oldFileBytes);

@@ -47,10 +47,10 @@ THighScoreTable DefaultHighScoreTable() {
     return table;
 }
 
-THighScoreBytes EncodeHighScoreTable(const THighScoreTable& Table) {
+THighScoreBytes EncodeHighScoreTable(const THighScoreTable& table) {
     THighScoreBytes bytes{};
     for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        THighScoreRec e = Table[i];
+        THighScoreRec e = table[i];
         assert(e.NameLength <= NameBytes);
         ShiftName(e.Chars, e.NameLength, -NameShift);
         uint8_t* out = bytes.data() + i * HighScoreRecSize;
@@ -63,10 +63,10 @@ THighScoreBytes EncodeHighScoreTable(const THighScoreTable& Table) {
     return bytes;
 }
 
-THighScoreTable DecodeHighScoreTable(const THighScoreBytes& Bytes) {
+THighScoreTable DecodeHighScoreTable(const THighScoreBytes& bytes) {
     THighScoreTable table;
     for (std::size_t i = 0; i < HighScoreCount; ++i) {
-        const uint8_t* in = Bytes.data() + i * HighScoreRecSize;
+        const uint8_t* in = bytes.data() + i * HighScoreRecSize;
         THighScoreRec& e = table[i];
         // Only a damaged or foreign file has a longer name; it must not reach past the field.
         e.NameLength = std::min<uint8_t>(in[0], NameBytes);
@@ -80,31 +80,31 @@ THighScoreTable DecodeHighScoreTable(const THighScoreBytes& Bytes) {
     return table;
 }
 
-std::size_t HighScoreIndex(int32_t Arrangement, int Place) {
-    assert((Arrangement == arSquare || Arrangement == arTriangle) && Place >= 1 && Place <= 3);
-    return static_cast<std::size_t>(Arrangement * 3 + Place - 1);
+std::size_t HighScoreIndex(int32_t arrangement, int place) {
+    assert((arrangement == arSquare || arrangement == arTriangle) && place >= 1 && place <= 3);
+    return static_cast<std::size_t>(arrangement * 3 + place - 1);
 }
 
-int HighScorePlace(const THighScoreTable& Table, int32_t MoveCount, int32_t Arrangement) {
-    if (Arrangement != arSquare && Arrangement != arTriangle) return 0;
+int HighScorePlace(const THighScoreTable& table, int32_t moveCount, int32_t arrangement) {
+    if (arrangement != arSquare && arrangement != arTriangle) return 0;
     for (int place = 1; place <= 3; ++place)
-        if (Table[HighScoreIndex(Arrangement, place)].Moves > MoveCount) return place;
+        if (table[HighScoreIndex(arrangement, place)].Moves > moveCount) return place;
     return 0;
 }
 
-void EnterHighScore(THighScoreTable& Table, int32_t Arrangement, int Place,
-                    const std::string& utf8Name, int32_t MoveCount) {
-    const std::size_t at = HighScoreIndex(Arrangement, Place);
-    for (std::size_t i = HighScoreIndex(Arrangement, 3); i > at; --i) Table[i] = Table[i - 1];
-    Table[at].SetName(utf8Name);
-    Table[at].Moves = MoveCount;
+void EnterHighScore(THighScoreTable& table, int32_t arrangement, int place,
+                    const std::string& utf8Name, int32_t moveCount) {
+    const std::size_t at = HighScoreIndex(arrangement, place);
+    for (std::size_t i = HighScoreIndex(arrangement, 3); i > at; --i) table[i] = table[i - 1];
+    table[at].SetName(utf8Name);
+    table[at].Moves = moveCount;
 }
 
-TBestGamesTexts BestGamesTexts(const THighScoreTable& Table) {
+TBestGamesTexts BestGamesTexts(const THighScoreTable& table) {
     TBestGamesTexts t;
     for (int row = 1; row <= 3; ++row) {
-        const THighScoreRec& triangle = Table[HighScoreIndex(arTriangle, row)];
-        const THighScoreRec& square = Table[HighScoreIndex(arSquare, row)];
+        const THighScoreRec& triangle = table[HighScoreIndex(arTriangle, row)];
+        const THighScoreRec& square = table[HighScoreIndex(arSquare, row)];
         const std::string digit = std::to_string(row) + " - ";
         const auto line = static_cast<std::size_t>(row - 1);
         t.TriangleNames[line] = digit + triangle.Name();

@@ -40,21 +40,21 @@ using THighScoreBytes = std::array<uint8_t, HighScoreTableSize>;
 THighScoreTable DefaultHighScoreTable();
 
 // File bytes, names scrambled. See HighScoreTable.cpp for the layout.
-THighScoreBytes EncodeHighScoreTable(const THighScoreTable& Table);
+THighScoreBytes EncodeHighScoreTable(const THighScoreTable& table);
 // Names unscrambled. A length byte above NameBytes is read as NameBytes.
-THighScoreTable DecodeHighScoreTable(const THighScoreBytes& Bytes);
+THighScoreTable DecodeHighScoreTable(const THighScoreBytes& bytes);
 
 // The entry of place 1..3 for arrangement 0 or 1.
-std::size_t HighScoreIndex(int32_t Arrangement, int Place);
+std::size_t HighScoreIndex(int32_t arrangement, int place);
 
 // The place 1..3 a win of MoveCount moves takes, or 0 for none (also for an arrangement other
 // than square or triangle). A result equal to a stored one ranks below it.
-int HighScorePlace(const THighScoreTable& Table, int32_t MoveCount, int32_t Arrangement);
+int HighScorePlace(const THighScoreTable& table, int32_t moveCount, int32_t arrangement);
 
 // Moves the entries from Place on down by one (the last one drops out) and writes the winner
 // into the entry at Place: its name and MoveCount; the rest of that entry stays as it was.
-void EnterHighScore(THighScoreTable& Table, int32_t Arrangement, int Place,
-                    const std::string& utf8Name, int32_t MoveCount);
+void EnterHighScore(THighScoreTable& table, int32_t arrangement, int place,
+                    const std::string& utf8Name, int32_t moveCount);
 
 // The table as the best games are shown: for each arrangement, places 1..3 in order, the
 // place with the winner's name and the number of moves, and whether no win holds the place
@@ -67,4 +67,4 @@ struct TBestGamesTexts {
     std::array<bool, 3> TriangleFree{};
     std::array<bool, 3> SquareFree{};
 };
-TBestGamesTexts BestGamesTexts(const THighScoreTable& Table);
+TBestGamesTexts BestGamesTexts(const THighScoreTable& table);

@@ -64,24 +64,24 @@ class TReader {
 
 } // namespace
 
-TSavedGameBytes EncodeSavedGame(const TSavedGame& Saved) {
+TSavedGameBytes EncodeSavedGame(const TSavedGame& saved) {
     TSavedGameBytes bytes{};
     TWriter w(bytes);
-    w.Board(Saved.Board);
-    w.Board(Saved.GoalMap);
-    w.Move(Saved.LastComputerMove);
-    w.Move(Saved.LastHumanMove);
-    w.Int(Saved.MoveCount);
-    w.Int(Saved.FirstMover);
-    w.Int(Saved.Level);
-    w.Int(Saved.Arrangement);
+    w.Board(saved.Board);
+    w.Board(saved.GoalMap);
+    w.Move(saved.LastComputerMove);
+    w.Move(saved.LastHumanMove);
+    w.Int(saved.MoveCount);
+    w.Int(saved.FirstMover);
+    w.Int(saved.Level);
+    w.Int(saved.Arrangement);
     assert(w.Pos() == SavedGameSize);
     return bytes;
 }
 
-TSavedGame DecodeSavedGame(const TSavedGameBytes& Bytes) {
+TSavedGame DecodeSavedGame(const TSavedGameBytes& bytes) {
     TSavedGame s;
-    TReader r(Bytes);
+    TReader r(bytes);
     r.Board(s.Board);
     r.Board(s.GoalMap);
     r.Move(s.LastComputerMove);

@@ -15,6 +15,6 @@ inline constexpr std::size_t SavedGameSize = 848;
 using TSavedGameBytes = std::array<uint8_t, SavedGameSize>;
 
 // The file's bytes, little-endian on every host. See SavedGame.cpp for the layout.
-TSavedGameBytes EncodeSavedGame(const TSavedGame& Saved);
-TSavedGame DecodeSavedGame(const TSavedGameBytes& Bytes);
+TSavedGameBytes EncodeSavedGame(const TSavedGame& saved);
+TSavedGame DecodeSavedGame(const TSavedGameBytes& bytes);
 // A save takes RecordOf(the game); a checked load goes to the play flow's Resume.

@@ -30,19 +30,19 @@ bool PairMatchesBoard(const TBoard& b, const TMoveRec& human, const TMoveRec& co
 
 } // namespace
 
-std::optional<TDamage> CheckSavedGame(const TSavedGame& Saved) {
-    if (!IsSetting(Saved.FirstMover) || !IsSetting(Saved.Level) || !IsSetting(Saved.Arrangement))
+std::optional<TDamage> CheckSavedGame(const TSavedGame& saved) {
+    if (!IsSetting(saved.FirstMover) || !IsSetting(saved.Level) || !IsSetting(saved.Arrangement))
         return TDamage::Settings;
-    if (Saved.MoveCount < 0 || Saved.MoveCount > MaxMoveCount) return TDamage::MoveCount;
-    if (!IsSoundBoard(Saved.Board)) return TDamage::Board;
-    if (Saved.GoalMap != GoalMapOf(Saved.Arrangement)) return TDamage::GoalMap;
+    if (saved.MoveCount < 0 || saved.MoveCount > MaxMoveCount) return TDamage::MoveCount;
+    if (!IsSoundBoard(saved.Board)) return TDamage::Board;
+    if (saved.GoalMap != GoalMapOf(saved.Arrangement)) return TDamage::GoalMap;
     for (const int32_t side : {cComputer, cHuman})
-        if (CountCells(Saved.Board, side) != CountCells(Saved.GoalMap, side))
+        if (CountCells(saved.Board, side) != CountCells(saved.GoalMap, side))
             return TDamage::PieceCount;
-    if (!MoveIsSound(Saved.LastHumanMove) || !MoveIsSound(Saved.LastComputerMove))
+    if (!MoveIsSound(saved.LastHumanMove) || !MoveIsSound(saved.LastComputerMove))
         return TDamage::MoveRecord;
-    if (Saved.LastHumanMove.FromX != 0 && Saved.LastComputerMove.FromX != 0 &&
-        !PairMatchesBoard(Saved.Board, Saved.LastHumanMove, Saved.LastComputerMove))
+    if (saved.LastHumanMove.FromX != 0 && saved.LastComputerMove.FromX != 0 &&
+        !PairMatchesBoard(saved.Board, saved.LastHumanMove, saved.LastComputerMove))
         return TDamage::MovesMismatch;
     return std::nullopt;
 }

@@ -21,4 +21,4 @@ enum class TDamage {
 };
 
 // Nothing when the record is sound.
-std::optional<TDamage> CheckSavedGame(const TSavedGame& Saved);
+std::optional<TDamage> CheckSavedGame(const TSavedGame& saved);

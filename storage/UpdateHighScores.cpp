@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/UpdateHighScores.h"
 
-void UpdateHighScores(IHighScoreFile& File, int32_t MoveCount, int32_t Arrangement,
-                      IHighScoreDialogs& Dialogs) {
-    if (HighScorePlace(File.GetTable(), MoveCount, Arrangement) == 0) return;
+void UpdateHighScores(IHighScoreFile& file, int32_t moveCount, int32_t arrangement,
+                      IHighScoreDialogs& dialogs) {
+    if (HighScorePlace(file.GetTable(), moveCount, arrangement) == 0) return;
     std::string name;
-    if (!Dialogs.AskWinnerName(name)) return;
+    if (!dialogs.AskWinnerName(name)) return;
     int place = 0;
-    File.UpdateTable([&](THighScoreTable& now) {
-        place = HighScorePlace(now, MoveCount, Arrangement);
+    file.UpdateTable([&](THighScoreTable& now) {
+        place = HighScorePlace(now, moveCount, arrangement);
         if (place == 0) return false;
-        EnterHighScore(now, Arrangement, place, name, MoveCount);
+        EnterHighScore(now, arrangement, place, name, moveCount);
         return true;
     });
-    Dialogs.ShowBestGames(Arrangement, place);
+    dialogs.ShowBestGames(arrangement, place);
 }

@@ -18,7 +18,7 @@ class IHighScoreDialogs {
     // The best-games window, modal, opened on the new entry: Place (1..3) of Arrangement's
     // table, or that table's first entry for 0, when the win found no place after all. It reads
     // the file afresh.
-    virtual void ShowBestGames(int32_t Arrangement, int Place) = 0;
+    virtual void ShowBestGames(int32_t arrangement, int place) = 0;
 };
 
 // "best.ok" for one update. Every copy of the game shares it, so each call holds the file's
@@ -32,13 +32,13 @@ class IHighScoreFile {
     // Reads the table as the file holds it now (the default table, when there is no file),
     // hands it to Enter and, when Enter says it changed it, writes it over the file's first 96
     // bytes; all under one lock, so no other copy writes in between.
-    virtual void UpdateTable(const std::function<bool(THighScoreTable&)>& Enter) = 0;
+    virtual void UpdateTable(const std::function<bool(THighScoreTable&)>& enter) = 0;
 };
 
-// Ranks MoveCount in the table of Arrangement. Without a place nothing is shown. Otherwise asks
+// Ranks moveCount in the table of arrangement. Without a place nothing is shown. Otherwise asks
 // for the name; on OK ranks the win again in the table as it is now, since another copy of the
 // game may have entered one while the dialog was up, records it there and shows the best games
 // at it. A failure of the file stops the flow where it happens: one in getting the table comes
 // before any dialog, a failed write shows no table.
-void UpdateHighScores(IHighScoreFile& File, int32_t MoveCount, int32_t Arrangement,
-                      IHighScoreDialogs& Dialogs);
+void UpdateHighScores(IHighScoreFile& file, int32_t moveCount, int32_t arrangement,
+                      IHighScoreDialogs& dialogs);

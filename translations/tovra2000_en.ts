@@ -172,32 +172,12 @@
         <translation>New game: square, the computer moves first.</translation>
     </message>
     <message>
-        <source>Новая игра: квадрат.</source>
-        <translation>New game: square.</translation>
-    </message>
-    <message>
         <source>Новая игра: треугольник, первыми ходите вы.</source>
         <translation>New game: triangle, you move first.</translation>
     </message>
     <message>
         <source>Новая игра: треугольник, первым ходит компьютер.</source>
         <translation>New game: triangle, the computer moves first.</translation>
-    </message>
-    <message>
-        <source>Новая игра: треугольник.</source>
-        <translation>New game: triangle.</translation>
-    </message>
-    <message>
-        <source>Новая игра, первыми ходите вы.</source>
-        <translation>New game, you move first.</translation>
-    </message>
-    <message>
-        <source>Новая игра, первым ходит компьютер.</source>
-        <translation>New game, the computer moves first.</translation>
-    </message>
-    <message>
-        <source>Новая игра.</source>
-        <translation>New game.</translation>
     </message>
     <message>
         <source>Фишка %1 не может пойти на %2.</source>
@@ -216,20 +196,12 @@
         <translation>triangle</translation>
     </message>
     <message>
-        <source>расстановка %1</source>
-        <translation>arrangement %1</translation>
-    </message>
-    <message>
         <source>лёгкий уровень</source>
         <translation>easy level</translation>
     </message>
     <message>
         <source>нормальный уровень</source>
         <translation>normal level</translation>
-    </message>
-    <message>
-        <source>уровень %1</source>
-        <translation>level %1</translation>
     </message>
     <message>
         <source>ваш ход</source>
@@ -274,10 +246,6 @@
     <message>
         <source>первым ходит компьютер</source>
         <translation>the computer moves first</translation>
-    </message>
-    <message>
-        <source>первый ход %1</source>
-        <translation>first mover %1</translation>
     </message>
     <message>
         <source>Игра окончена: вы выиграли. Новая игра: F2.</source>

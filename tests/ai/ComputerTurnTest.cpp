@@ -115,8 +115,8 @@ TEST(ReferenceTurn, CountsEveryCallOfTheSearch) {
     struct {
         const TRows& start;
         uint64_t nodes;
-    } const Openings[] = {{SquareStart, 2940}, {TriangleStart, 3794}};
-    for (const auto& o : Openings) {
+    } const openings[] = {{SquareStart, 2940}, {TriangleStart, 3794}};
+    for (const auto& o : openings) {
         const TGameModel game = GameOf(o.start, o.start);
         uint64_t counted = 0;
         TScriptedDraws draws(std::vector<int>(20, 0));

@@ -101,7 +101,7 @@ const Case Cases[] = {
      SquareStart,
      lvNormal,
      {24 - 16 + 10000 - 10000, true, true, false}},
-    // Levels other than 0 and 1 (only from a damaged file) count human pieces as on 0.
+    // Levels other than 0 and 1, which no game has, count human pieces as on 0.
     {"an unknown level", SquareStart, SquareStart, 7, {50, false, false, true}},
 };
 
@@ -184,8 +184,8 @@ TEST(NeighbourBonus, LooksRightAndDownAtTheGoal) {
         EXPECT_EQ(NeighbourBonus(BoardFromRows(c.board), goal, c.x, c.y), c.bonus) << c.what;
 }
 
-// With goal squares that no real start produces (only a loaded file can hold them), a piece
-// on a goal square can come after the start area column by column but before it row by row.
+// With goal squares that no real start produces (no game has them, the evaluation takes them), a
+// piece on a goal square can come after the start area column by column but before it row by row.
 TEST(Evaluate, ScansRowByRow) {
     const TBoard goal = BoardFromRows({".......2", "........", "........", "........", "........",
                                        "........", "........", "1......."});

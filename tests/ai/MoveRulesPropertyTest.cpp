@@ -2,6 +2,7 @@
 // The computer's move generation against the human's move test and the path tracer, over
 // positions reached by seeded random play from both starts.
 
+#include "game/GameEnd.h"
 #include "game/HumanMove.h"
 #include "game/MovePath.h"
 #include "game/NewGame.h"
@@ -85,15 +86,15 @@ struct TPlay {
 };
 
 TEST(MoveRules, GenerationTestAndTracingAgreeOnRandomPositions) {
-    const TPlay Plays[] = {{SquareStart, cComputer, 1},
+    const TPlay plays[] = {{SquareStart, cComputer, 1},
                            {SquareStart, cHuman, 2},
                            {TriangleStart, cComputer, 3},
                            {TriangleStart, cHuman, 4}};
     int positions = 0, destinations = 0;
-    for (const TPlay& play : Plays) {
+    for (const TPlay& play : plays) {
         std::mt19937 random(play.seed);
         const TBoard goal = GoalMapOf(play.start);
-        while (positions < 900 * static_cast<int>(&play - Plays + 1)) {
+        while (positions < 900 * static_cast<int>(&play - plays + 1)) {
             TBoard board = BoardFromRows(play.start);
             int32_t side = play.firstSide;
             for (int ply = 0; ply < 120 && CheckGameEnd(board, goal) == geNone; ++ply) {

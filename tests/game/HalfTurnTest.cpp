@@ -59,8 +59,7 @@ TEST(HalfTurn, TurnsAMoveAndKeepsNoMove) {
 TEST(HalfTurn, ShowsTheGameAsTheOtherSideSeesIt) {
     TGameModel game;
     CopyRecordFields(game, SampleGame());
-    // A goal map of no arrangement, which only a loaded file brings: the arrangements' own are
-    // their own turns.
+    // A goal map of no arrangement, since the arrangements' own are their own turns.
     game.GoalMap = BoardFromRows(Lopsided);
     game.SearchDepth = 5;
     for (const auto& [state, turnedState] :
@@ -80,9 +79,6 @@ TEST(HalfTurn, ShowsTheGameAsTheOtherSideSeesIt) {
         EXPECT_EQ(turned.SearchDepth, 5);
         EXPECT_EQ(RecordOf(HalfTurned(turned)), RecordOf(game));
     }
-    // A first mover that only a damaged file brings has no other side.
-    game.FirstMover = 7;
-    EXPECT_EQ(HalfTurned(game).FirstMover, 7);
 }
 
 // Seeded random play from both starts: every position's moves of each side, turned, are the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/NewGame.h"
+#include "game/GameEnd.h"
 #include "game/PlayFlow.h"
 
 #include "support/BoardText.h"
@@ -84,8 +85,7 @@ TEST(NewGame, HandsTheFirstMoveToTheRightSide) {
     };
     for (const Case c : {Case{fmHuman, gsGameOver, gsHumanPick, TClockRun{TClock::Stopped, 0}},
                          Case{fmComputer, gsGameOver, gsComputerTurn,
-                              TClockRun{TClock::ComputerTurn, ComputerTurnInterval}},
-                         Case{7, gsHumanTarget, gsHumanTarget, std::nullopt}}) {
+                              TClockRun{TClock::ComputerTurn, ComputerTurnInterval}}}) {
         TPlayFlow flow;
         TGameModel& g = WritableGame(flow);
         g = FreshModel(arTriangle, c.firstMover);
@@ -122,46 +122,6 @@ TEST(StartPosition, OneSourceForTheBoardAndTheGoalMap) {
         EXPECT_EQ(g.Board, StartBoardOf(arrangement));
         EXPECT_EQ(g.GoalMap, GoalMapOf(arrangement));
     }
-}
-
-TEST(NewGame, UnknownArrangementPlacesNothingAndCountsAsBothDone) {
-    TGameModel g = FreshModel(5, fmHuman);
-    NewGame(g);
-    const TBoard empty = BoardFromRows({"........", "........", "........", "........", "........",
-                                        "........", "........", "........"});
-    EXPECT_EQ(g.Board, empty);
-    EXPECT_EQ(g.GoalMap, empty);
-    EXPECT_EQ(CheckGameEnd(g.Board, g.GoalMap), geBothDone);
-}
-
-TEST(CheckGameEnd, TellsWhichSidesAreHome) {
-    // Goal map of the triangle arrangement: the computer's goal is bottom-right.
-    TGameModel g = FreshModel(arTriangle, fmHuman);
-    NewGame(g);
-    struct Case {
-        const char* what;
-        TBoard board;
-        int expected;
-    };
-    const Case cases[] = {
-        {"computer home, one human piece still out",
-         BoardFromRows({"2222....", "222.....", "22......", "........", ".2.....1", "......11",
-                        ".....111", "....1111"}),
-         geComputerDone},
-        {"both home",
-         BoardFromRows({"2222....", "222.....", "22......", "2.......", ".......1", "......11",
-                        ".....111", "....1111"}),
-         geBothDone},
-        {"human home, computer piece next to its goal",
-         BoardFromRows({"2222....", "222.....", "22......", "2.......", "......11", "......1.",
-                        ".....111", "....1111"}),
-         geHumanDone},
-        {"a computer piece left on a human goal square keeps the human from being done",
-         BoardFromRows({"2222....", "222.....", "21......", "2.......", ".......2", "......11",
-                        ".....111", "....1111"}),
-         geNone},
-    };
-    for (const Case& c : cases) EXPECT_EQ(CheckGameEnd(c.board, g.GoalMap), c.expected) << c.what;
 }
 
 } // namespace

@@ -94,11 +94,6 @@ const TAfterCase AfterCases[] = {
      TNext::HumanWon, 6},
     {"computer comes home after the human", false, HumanHomeComputerNear, ComputerHomeStep, fmHuman,
      lvNormal, TNext::Draw, 6},
-    // A first mover that only a damaged file brings: play goes on, and nothing is counted.
-    {"human home first, first mover unknown", true, HumanNear, HumanHomeStep, 7, lvNormal,
-     TNext::Computer, 5},
-    {"computer home first, first mover unknown", false, ComputerNear, ComputerHomeStep, 7, lvNormal,
-     TNext::Human, 5},
     // The count stops at 999, and a larger one, which only a file brings, falls to it.
     {"the pair that reaches the cap", false, NeitherNear, ComputerOtherStep, fmHuman, lvNormal,
      TNext::Human, 999, 998},

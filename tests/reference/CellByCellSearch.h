@@ -8,35 +8,35 @@
 #include "reference/Evaluation.h"
 #include "reference/MoveGen.h"
 
-inline void CellByCellSearchPosition(TSearchContext& Context, int Depth, int Side,
+inline void CellByCellSearchPosition(TSearchContext& context, int depth, int side,
                                      TSearchResult& out) {
-    ++Context.NodeCount;
-    const TEvaluation e = Evaluate(Context.SearchBoard, Context.GoalMap, Context.Level);
-    if (Depth >= Context.SearchDepth || e.AllComputerHome || e.AllHumanHome) {
-        out = {e.Score, Depth};
+    ++context.NodeCount;
+    const TEvaluation e = Evaluate(context.SearchBoard, context.GoalMap, context.Level);
+    if (depth >= context.SearchDepth || e.AllComputerHome || e.AllHumanHome) {
+        out = {e.Score, depth};
         return;
     }
-    TSearchResult best{Side == cHuman ? NoMoveScore : -NoMoveScore, Depth};
-    TBoard& board = Context.SearchBoard;
-    TBoard& layer = Context.SearchLayers[static_cast<std::size_t>(Depth)];
+    TSearchResult best{side == cHuman ? NoMoveScore : -NoMoveScore, depth};
+    TBoard& board = context.SearchBoard;
+    TBoard& layer = context.SearchLayers[static_cast<std::size_t>(depth)];
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            if (board(x, y) != Side) continue;
+            if (board(x, y) != side) continue;
             layer = board;
-            Context.LayerIndex = Depth;
-            Context.FirstExpansion = 1;
-            MarkReachable(Context, x, y);
+            context.LayerIndex = depth;
+            context.FirstExpansion = 1;
+            MarkReachable(context, x, y);
             for (int tx = 1; tx <= 8; ++tx)
                 for (int ty = 1; ty <= 8; ++ty) {
                     if (layer(tx, ty) != cReachable) continue;
                     board(x, y) = cEmpty;
-                    board(tx, ty) = Side;
+                    board(tx, ty) = side;
                     TSearchResult child;
-                    CellByCellSearchPosition(Context, Depth + 1, 3 - Side, child);
+                    CellByCellSearchPosition(context, depth + 1, 3 - side, child);
                     board(tx, ty) = cEmpty;
-                    board(x, y) = Side;
+                    board(x, y) = side;
                     const bool take =
-                        Side == cComputer
+                        side == cComputer
                             ? child.Score > best.Score ||
                                   (child.Score == best.Score && child.EndDepth < best.EndDepth)
                             : child.Score < best.Score ||

@@ -13,42 +13,42 @@ inline bool HoldsPiece(int32_t cell) {
 
 } // namespace
 
-int32_t NeighbourBonus(const TBoard& Board, const TBoard& GoalMap, int x, int y) {
+int32_t NeighbourBonus(const TBoard& board, const TBoard& goalMap, int x, int y) {
     assert(IsPlayingSquare(x, y));
-    const int32_t R = Board(x + 1, y), D = Board(x, y + 1);
-    const int32_t gR = GoalMap(x + 1, y), gD = GoalMap(x, y + 1);
+    const int32_t r = board(x + 1, y), d = board(x, y + 1);
+    const int32_t gR = goalMap(x + 1, y), gD = goalMap(x, y + 1);
     int32_t bonus = 0;
     // A piece is never on the border, so the cells two away are read only inside the array.
-    const bool jumpInRight = HoldsPiece(R) && gR == cComputer && GoalMap(x + 2, y) == cComputer;
-    const bool jumpInDown = HoldsPiece(D) && gD == cComputer && GoalMap(x, y + 2) == cComputer;
+    const bool jumpInRight = HoldsPiece(r) && gR == cComputer && goalMap(x + 2, y) == cComputer;
+    const bool jumpInDown = HoldsPiece(d) && gD == cComputer && goalMap(x, y + 2) == cComputer;
     if (jumpInRight || jumpInDown) bonus += JumpInNeighbour;
     if (gR == cComputer)
-        bonus += R == cEmpty ? EmptyGoalNeighbour : R == cComputer ? OwnGoalNeighbour : 0;
+        bonus += r == cEmpty ? EmptyGoalNeighbour : r == cComputer ? OwnGoalNeighbour : 0;
     if (gD == cComputer)
-        bonus += D == cEmpty ? EmptyGoalNeighbour : D == cComputer ? OwnGoalNeighbour : 0;
+        bonus += d == cEmpty ? EmptyGoalNeighbour : d == cComputer ? OwnGoalNeighbour : 0;
     return bonus;
 }
 
-TEvaluation Evaluate(const TBoard& Board, const TBoard& GoalMap, int32_t Level) {
+TEvaluation Evaluate(const TBoard& board, const TBoard& goalMap, int32_t level) {
     TEvaluation e;
-    bool StartAreaSeen = false;
+    bool startAreaSeen = false;
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) {
-            const int32_t c = Board(x, y), g = GoalMap(x, y);
+            const int32_t c = board(x, y), g = goalMap(x, y);
             if (c == cComputer) {
                 if (x <= 4 && y <= 4) e.ComputerInCorner = true;
-                if (g == cComputer && !StartAreaSeen) {
+                if (g == cComputer && !startAreaSeen) {
                     e.Score += HomeBonus;
                 } else {
-                    if (!StartAreaSeen) e.Score += NeighbourBonus(Board, GoalMap, x, y);
+                    if (!startAreaSeen) e.Score += NeighbourBonus(board, goalMap, x, y);
                     const int diff = x > y ? x - y : y - x;
                     e.Score += x + y + 4 - diff / 2;
                     e.AllComputerHome = false;
                 }
-                if (g == cHuman) StartAreaSeen = true;
+                if (g == cHuman) startAreaSeen = true;
             } else if (c == cHuman) {
                 if (g != cHuman) e.AllHumanHome = false;
-                if (Level == lvNormal) e.Score += x + y - 18;
+                if (level == lvNormal) e.Score += x + y - 18;
             }
         }
     }

@@ -73,89 +73,89 @@ uint64_t ReachableCols(const TBoard& layer) {
 }
 
 // Side 1 maximises, side 2 minimises; both prefer the line that ends sooner.
-inline bool Better(int Side, TSearchResult child, TSearchResult best) {
+inline bool Better(int side, TSearchResult child, TSearchResult best) {
     if (child.Score == best.Score) return child.EndDepth < best.EndDepth;
-    return Side == cComputer ? child.Score > best.Score : child.Score < best.Score;
+    return side == cComputer ? child.Score > best.Score : child.Score < best.Score;
 }
 
-void Search(TSearchContext& Context, TSearchState& S, int Depth, int Side, TSearchResult& out) {
-    ++Context.NodeCount;
-    const TEvaluation e = EvaluateBits(S.Tables, S.Pieces);
-    if (Depth >= Context.SearchDepth || e.AllComputerHome || e.AllHumanHome) {
-        out = {e.Score, Depth};
+void Search(TSearchContext& context, TSearchState& s, int depth, int side, TSearchResult& out) {
+    ++context.NodeCount;
+    const TEvaluation e = EvaluateBits(s.Tables, s.Pieces);
+    if (depth >= context.SearchDepth || e.AllComputerHome || e.AllHumanHome) {
+        out = {e.Score, depth};
         return;
     }
 
-    TSearchResult best{Side == cHuman ? NoMoveScore : -NoMoveScore, Depth};
-    int32_t* board = Context.SearchBoard.Cells.data();
-    TBoard& layer = Context.SearchLayers[static_cast<std::size_t>(Depth)];
-    const bool childrenAreLeaves = Depth + 1 >= Context.SearchDepth;
-    const int opponent = 3 - Side;
-    TPieceBits& P = S.Pieces;
-    const TEvalTables& T = S.Tables;
+    TSearchResult best{side == cHuman ? NoMoveScore : -NoMoveScore, depth};
+    int32_t* board = context.SearchBoard.Cells.data();
+    TBoard& layer = context.SearchLayers[static_cast<std::size_t>(depth)];
+    const bool childrenAreLeaves = depth + 1 >= context.SearchDepth;
+    const int opponent = 3 - side;
+    TPieceBits& p = s.Pieces;
+    const TEvalTables& t = s.Tables;
 
-    for (uint64_t pieces = Side == cComputer ? S.ComputerCols : S.HumanCols; pieces;
+    for (uint64_t pieces = side == cComputer ? s.ComputerCols : s.HumanCols; pieces;
          pieces &= pieces - 1) {
         const int from = std::countr_zero(pieces);
         const int fromCell = CellOfColBit(from);
         const uint64_t fromRow = uint64_t{1} << RowBitOfColBit(from);
-        CopyBoard(layer, Context.SearchBoard);
-        Context.LayerIndex = Depth;
-        Context.FirstExpansion = 1;
-        MarkReachable(Context, from / 8 + 1, from % 8 + 1);
+        CopyBoard(layer, context.SearchBoard);
+        context.LayerIndex = depth;
+        context.FirstExpansion = 1;
+        MarkReachable(context, from / 8 + 1, from % 8 + 1);
 
         for (uint64_t targets = ReachableCols(layer); targets; targets &= targets - 1) {
             const int to = std::countr_zero(targets);
             const int toRowBit = RowBitOfColBit(to);
             const uint64_t moveRows = fromRow | (uint64_t{1} << toRowBit);
             TSearchResult child;
-            if (Side == cComputer) {
+            if (side == cComputer) {
                 const int32_t distance =
-                    P.ComputerDistance - T.Distance[RowBitOfColBit(from)] + T.Distance[toRowBit];
+                    p.ComputerDistance - t.Distance[RowBitOfColBit(from)] + t.Distance[toRowBit];
                 if (childrenAreLeaves) {
-                    ++Context.NodeCount;
-                    child = {EvaluateBits(T, P.Computer ^ moveRows, P.Human, distance, P.HumanTerm)
+                    ++context.NodeCount;
+                    child = {EvaluateBits(t, p.Computer ^ moveRows, p.Human, distance, p.HumanTerm)
                                  .Score,
-                             Depth + 1};
+                             depth + 1};
                 } else {
-                    const TPieceBits saved = P;
-                    P.Computer ^= moveRows;
-                    P.ComputerDistance = distance;
-                    S.ComputerCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    const TPieceBits saved = p;
+                    p.Computer ^= moveRows;
+                    p.ComputerDistance = distance;
+                    s.ComputerCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
                     board[fromCell] = cEmpty;
                     board[CellOfColBit(to)] = cComputer;
-                    Search(Context, S, Depth + 1, opponent, child);
+                    Search(context, s, depth + 1, opponent, child);
                     board[CellOfColBit(to)] = cEmpty;
                     board[fromCell] = cComputer;
-                    S.ComputerCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
-                    P = saved;
+                    s.ComputerCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    p = saved;
                 }
             } else {
                 // x + y of a square is the same in both bit orders' terms: column + row.
-                const int32_t term = T.Level == lvNormal
-                                         ? P.HumanTerm - (from / 8 + from % 8) + (to / 8 + to % 8)
-                                         : P.HumanTerm;
+                const int32_t term = t.Level == lvNormal
+                                         ? p.HumanTerm - (from / 8 + from % 8) + (to / 8 + to % 8)
+                                         : p.HumanTerm;
                 if (childrenAreLeaves) {
-                    ++Context.NodeCount;
+                    ++context.NodeCount;
                     child = {
-                        EvaluateBits(T, P.Computer, P.Human ^ moveRows, P.ComputerDistance, term)
+                        EvaluateBits(t, p.Computer, p.Human ^ moveRows, p.ComputerDistance, term)
                             .Score,
-                        Depth + 1};
+                        depth + 1};
                 } else {
-                    const TPieceBits saved = P;
-                    P.Human ^= moveRows;
-                    P.HumanTerm = term;
-                    S.HumanCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    const TPieceBits saved = p;
+                    p.Human ^= moveRows;
+                    p.HumanTerm = term;
+                    s.HumanCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
                     board[fromCell] = cEmpty;
                     board[CellOfColBit(to)] = cHuman;
-                    Search(Context, S, Depth + 1, opponent, child);
+                    Search(context, s, depth + 1, opponent, child);
                     board[CellOfColBit(to)] = cEmpty;
                     board[fromCell] = cHuman;
-                    S.HumanCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
-                    P = saved;
+                    s.HumanCols ^= (uint64_t{1} << from) | (uint64_t{1} << to);
+                    p = saved;
                 }
             }
-            if (Better(Side, child, best)) best = child;
+            if (Better(side, child, best)) best = child;
         }
     }
     out = best;
@@ -163,31 +163,31 @@ void Search(TSearchContext& Context, TSearchState& S, int Depth, int Side, TSear
 
 } // namespace
 
-void SearchPosition(TSearchContext& Context, int Depth, int Side, TSearchResult& out) {
-    assert(Depth >= 1 && (Side == cComputer || Side == cHuman));
-    assert(Context.SearchDepth <= MaxSearchLayers);
-    const TEvalTables tables(Context.GoalMap, Context.Level);
-    TSearchState state{tables, TPieceBits(Context.SearchBoard, tables)};
+void SearchPosition(TSearchContext& context, int depth, int side, TSearchResult& out) {
+    assert(depth >= 1 && (side == cComputer || side == cHuman));
+    assert(context.SearchDepth <= MaxSearchLayers);
+    const TEvalTables tables(context.GoalMap, context.Level);
+    TSearchState state{tables, TPieceBits(context.SearchBoard, tables)};
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
-            if (Context.SearchBoard(x, y) == cComputer)
+            if (context.SearchBoard(x, y) == cComputer)
                 state.ComputerCols |= uint64_t{1} << ColBit(x, y);
-            if (Context.SearchBoard(x, y) == cHuman) state.HumanCols |= uint64_t{1} << ColBit(x, y);
+            if (context.SearchBoard(x, y) == cHuman) state.HumanCols |= uint64_t{1} << ColBit(x, y);
         }
     }
-    Search(Context, state, Depth, Side, out);
+    Search(context, state, depth, side, out);
 }
 
-bool ChooseReferenceMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Best,
-                         ICandidateObserver* Observer, uint64_t* Nodes) {
-    assert(Game.SearchDepth >= 1 && Game.SearchDepth <= MaxSearchLayers);
-    assert(IsSoundBoard(Game.Board));
+bool ChooseReferenceMove(const TGameModel& game, IRandomDraw& random, TMoveRec& best,
+                         ICandidateObserver* observer, uint64_t* nodes) {
+    assert(game.SearchDepth >= 1 && game.SearchDepth <= MaxSearchLayers);
+    assert(IsSoundBoard(game.Board));
     TSearchContext context;
-    context.SearchBoard = Game.Board;
-    context.GoalMap = Game.GoalMap;
-    context.Level = Game.Level;
-    context.SearchDepth = Game.SearchDepth;
-    Random.Reseed();
+    context.SearchBoard = game.Board;
+    context.GoalMap = game.GoalMap;
+    context.Level = game.Level;
+    context.SearchDepth = game.SearchDepth;
+    random.Reseed();
 
     TCandidateChoice choice;
 
@@ -205,19 +205,19 @@ bool ChooseReferenceMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& 
                     if (layer(tx, ty) != cReachable) continue;
                     board(x, y) = cEmpty;
                     board(tx, ty) = cComputer;
-                    TSearchResult R;
-                    SearchPosition(context, 1, cHuman, R);
+                    TSearchResult r;
+                    SearchPosition(context, 1, cHuman, r);
                     board(tx, ty) = cEmpty;
                     board(x, y) = cComputer;
 
                     const TMoveRec move{x, tx, y, ty};
-                    const bool replace = choice.Offer(move, R, Random, Best);
-                    if (Observer) Observer->Candidate(move, R, replace, true);
+                    const bool replace = choice.Offer(move, r, random, best);
+                    if (observer) observer->Candidate(move, r, replace, true);
                 }
             }
         }
     }
-    assert(context.SearchBoard == Game.Board);
-    if (Nodes) *Nodes = context.NodeCount;
+    assert(context.SearchBoard == game.Board);
+    if (nodes) *nodes = context.NodeCount;
     return choice.Taken;
 }

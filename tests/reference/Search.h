@@ -15,10 +15,10 @@
 // (the computer, 1, maximises; the human, 2, minimises), equal scores going to the line
 // that ends sooner. A side without a move gets ±NoMoveScore. SearchBoard is restored on
 // return; layers Depth and above are overwritten. Counts every call in NodeCount.
-void SearchPosition(TSearchContext& Context, int Depth, int Side, TSearchResult& out);
+void SearchPosition(TSearchContext& context, int depth, int side, TSearchResult& out);
 
 // The computer's turn by SearchPosition(1, human) of every candidate, at Game.SearchDepth,
 // whatever it is: every result exact. Returns false, leaving Best alone, when no candidate
 // was taken. Nodes, when given, receives the number of SearchPosition calls.
-bool ChooseReferenceMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Best,
-                         ICandidateObserver* Observer = nullptr, uint64_t* Nodes = nullptr);
+bool ChooseReferenceMove(const TGameModel& game, IRandomDraw& random, TMoveRec& best,
+                         ICandidateObserver* observer = nullptr, uint64_t* nodes = nullptr);

@@ -6,6 +6,7 @@
 // what the window would show are checked against the rules as worked out in the test support.
 
 #include "ai/ComputerPlayer.h"
+#include "game/GameEnd.h"
 #include "game/NewGame.h"
 #include "game/PlayFlow.h"
 #include "support/BoardText.h"
@@ -49,7 +50,7 @@ struct TTally {
 
 class TFlowSoak {
   public:
-    explicit TFlowSoak(TTally& tally) : Tally(tally) {}
+    explicit TFlowSoak(TTally& tally) : tally_(tally) {}
     void Play(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
               uint32_t seed);
 
@@ -63,25 +64,25 @@ class TFlowSoak {
     void Tick();
     void EndOfMove(bool humanMoved, const TPlayReport& r);
     void Finish(TEnd end) {
-        Over = true;
-        ++Tally.Ends[end];
+        over_ = true;
+        ++tally_.Ends[end];
     }
 
-    TTally& Tally;
-    TPlayFlow Flow;
-    const TGameModel& Game = Flow.Game();
-    TSeededHuman* Human = nullptr;
-    IComputerPlayer* Hinter = nullptr;
-    TSearchContext Context;
-    int Pieces = 0;
-    int Expected = 0; // completed pairs, counted here
-    bool UndoOffered = false;
-    TBoard BeforeMove, UndoBoard;
-    int CountBeforeMove = 0, UndoCount = 0;
-    int HomeFirst = 0;   // the side that came home while the other was not, 0 for none yet
-    bool Hinted = false; // a hint was given in this game
-    bool Over = false;
-    std::vector<TMoveRec> Made; // every move shown to its end and not taken back, in order
+    TTally& tally_;
+    TPlayFlow flow_;
+    const TGameModel& game_ = flow_.Game();
+    TSeededHuman* human_ = nullptr;
+    IComputerPlayer* hinter_ = nullptr;
+    TSearchContext context_;
+    int pieces_ = 0;
+    int expected_ = 0; // completed pairs, counted here
+    bool undoOffered_ = false;
+    TBoard beforeMove_, undoBoard_;
+    int countBeforeMove_ = 0, undoCount_ = 0;
+    int homeFirst_ = 0;   // the side that came home while the other was not, 0 for none yet
+    bool hinted_ = false; // a hint was given in this game
+    bool over_ = false;
+    std::vector<TMoveRec> made_; // every move shown to its end and not taken back, in order
 };
 
 void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
@@ -89,33 +90,33 @@ void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THu
     TSeededHuman human(style, seed, HumanDepth);
     TSeededDraw draws(~seed), hintDraws(seed);
     TComputerPlayer computer(draws), hinter(hintDraws);
-    Human = &human;
-    Hinter = &hinter;
-    Flow.NewGame({arrangement, firstMover, level});
-    Pieces = CountCells(Game.Board, cHuman);
-    ASSERT_EQ(Game.Board, StartBoardOf(arrangement));
-    Expected = 0, UndoOffered = false, HomeFirst = 0, Hinted = false, Over = false;
-    Made.clear();
-    Made.reserve(2 * MoveCap + 2);
-    ++Tally.Games;
+    human_ = &human;
+    hinter_ = &hinter;
+    flow_.NewGame({arrangement, firstMover, level});
+    pieces_ = CountCells(game_.Board, cHuman);
+    ASSERT_EQ(game_.Board, StartBoardOf(arrangement));
+    expected_ = 0, undoOffered_ = false, homeFirst_ = 0, hinted_ = false, over_ = false;
+    made_.clear();
+    made_.reserve(2 * MoveCap + 2);
+    ++tally_.Games;
     Step("new game");
-    while (!Over && !::testing::Test::HasFatalFailure()) {
-        switch (Game.GameState) {
+    while (!over_ && !::testing::Test::HasFatalFailure()) {
+        switch (game_.GameState) {
         case gsHumanPick:
-            if (Game.MoveCount >= MoveCap) {
+            if (game_.MoveCount >= MoveCap) {
                 Finish(Capped);
                 break;
             }
-            if (UndoOffered && Human->Chance(1, 12))
+            if (undoOffered_ && human_->Chance(1, 12))
                 Undo();
             else
                 HumanTurn();
             break;
         case gsComputerTurn: {
-            BeforeMove = Game.Board, CountBeforeMove = Game.MoveCount;
-            const TPlayReport r = Flow.ComputerTurn(computer);
+            beforeMove_ = game_.Board, countBeforeMove_ = game_.MoveCount;
+            const TPlayReport r = flow_.ComputerTurn(computer);
             ComputerTurn();
-            if (Game.GameState == gsGameOver) EndOfMove(false, r);
+            if (game_.GameState == gsGameOver) EndOfMove(false, r);
             break;
         }
         case gsHumanAnim:
@@ -123,7 +124,7 @@ void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THu
             Tick();
             break;
         default:
-            FAIL() << "a state in which nothing can go on: " << int(Game.GameState);
+            FAIL() << "a state in which nothing can go on: " << int(game_.GameState);
         }
         Step("step");
     }
@@ -131,11 +132,11 @@ void TFlowSoak::Play(int32_t arrangement, int32_t firstMover, int32_t level, THu
 
 // The invariants of every step.
 void TFlowSoak::Step(const char* what) {
-    ++Tally.Steps;
+    ++tally_.Steps;
     SCOPED_TRACE(what);
-    ASSERT_TRUE(BoardIsSound(Game.Board, Pieces)) << RowsOf(Game.Board);
-    ASSERT_EQ(Game.GoalMap, GoalMapOf(Game.Arrangement));
-    ASSERT_EQ(Game.MoveCount, Expected);
+    ASSERT_TRUE(BoardIsSound(game_.Board, pieces_)) << RowsOf(game_.Board);
+    ASSERT_EQ(game_.GoalMap, GoalMapOf(game_.Arrangement));
+    ASSERT_EQ(game_.MoveCount, expected_);
     CheckScreen();
 }
 
@@ -144,39 +145,39 @@ void TFlowSoak::Step(const char* what) {
 // empty; the last move made marked while no move is shown; the face only after the end; the
 // one clock that the state needs.
 void TFlowSoak::CheckScreen() {
-    const TScreen& s = Flow.Screen();
-    const TGameState st = Game.GameState;
+    const TScreen& s = flow_.Screen();
+    const TGameState st = game_.GameState;
     const bool moving = st == gsHumanAnim || st == gsComputerAnim;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
-            TSquarePicture expected = PieceOf(Game.Board(x, y));
-            if (st == gsHumanTarget && x == Game.CurrentMove.FromX && y == Game.CurrentMove.FromY)
+            TSquarePicture expected = PieceOf(game_.Board(x, y));
+            if (st == gsHumanTarget && x == game_.CurrentMove.FromX && y == game_.CurrentMove.FromY)
                 expected = TSquarePicture::HumanPicked;
-            const int32_t n = Game.PathBoard(x, y);
-            if (moving && n >= FirstPathNumber && n <= Game.PathEnd) {
-                if (n < Game.AnimStep) expected = TSquarePicture::Empty;
-                if (n == Game.AnimStep)
+            const int32_t n = game_.PathBoard(x, y);
+            if (moving && n >= FirstPathNumber && n <= game_.PathEnd) {
+                if (n < game_.AnimStep) expected = TSquarePicture::Empty;
+                if (n == game_.AnimStep)
                     expected = st == gsHumanAnim ? TSquarePicture::HumanPicked
                                                  : TSquarePicture::ComputerMoving;
             }
             ASSERT_EQ(s.At(x, y), expected)
                 << "square " << x << "," << y << " in state " << int(st) << "\n"
-                << RowsOf(Game.Board);
+                << RowsOf(game_.Board);
         }
     const TClock clock = st == gsComputerTurn ? TClock::ComputerTurn
                          : moving             ? TClock::MoveDisplay
                                               : TClock::Stopped;
     ASSERT_EQ(s.Clock.Which, clock);
-    const TMoveRec last = moving || Made.empty() ? NoMove : Made.back();
-    ASSERT_EQ(s.LastMove, last) << "in state " << int(st) << ", " << Made.size() << " moves";
+    const TMoveRec last = moving || made_.empty() ? NoMove : made_.back();
+    ASSERT_EQ(s.LastMove, last) << "in state " << int(st) << ", " << made_.size() << " moves";
     const TSquare picked =
-        st == gsHumanTarget ? TSquare{Game.CurrentMove.FromX, Game.CurrentMove.FromY} : NoSquare;
+        st == gsHumanTarget ? TSquare{game_.CurrentMove.FromX, game_.CurrentMove.FromY} : NoSquare;
     ASSERT_EQ(s.Picked, picked);
     ASSERT_EQ(s.Result != TGameResult::None, st == gsGameOver);
     ASSERT_EQ(s.SaveAvailable, st != gsGameOver);
     ASSERT_EQ(s.HintAvailable, st == gsHumanPick || st == gsHumanTarget);
     if (st == gsHumanPick || st == gsHumanTarget) {
-        ASSERT_EQ(s.UndoAvailable, UndoOffered);
+        ASSERT_EQ(s.UndoAvailable, undoOffered_);
     }
     if (st == gsGameOver) {
         ASSERT_FALSE(s.UndoAvailable);
@@ -185,152 +186,152 @@ void TFlowSoak::CheckScreen() {
 
 void TFlowSoak::HumanTurn() {
     TMoveRec m;
-    if (!Human->Choose(Game, m)) {
+    if (!human_->Choose(game_, m)) {
         Finish(HumanStuck);
         return;
     }
     // A click on a square without a human piece picks nothing, and says so.
-    if (Human->Chance(1, 10)) {
+    if (human_->Chance(1, 10)) {
         const auto [x, y] =
-            SquareHolding(Game.Board, Human->Chance(1, 2) ? cComputer : cEmpty, *Human);
+            SquareHolding(game_.Board, human_->Chance(1, 2) ? cComputer : cEmpty, *human_);
         TPlayReport refused;
         refused.Tell(TPlayEvent::NothingPicked(x, y));
-        ASSERT_EQ(Flow.Click(x, y), refused);
-        ++Tally.IgnoredClicks;
+        ASSERT_EQ(flow_.Click(x, y), refused);
+        ++tally_.IgnoredClicks;
     }
     // Now and then a hint, which the human may follow or not.
-    if (Human->Chance(1, 60)) {
+    if (human_->Chance(1, 60)) {
         Hint();
         Step("hint");
     }
     // Another piece first, then the one that moves.
-    if (Human->Chance(1, 6)) {
-        const auto [x, y] = SquareHolding(Game.Board, cHuman, *Human);
-        Flow.Click(x, y);
-        ASSERT_EQ(Game.GameState, gsHumanTarget);
+    if (human_->Chance(1, 6)) {
+        const auto [x, y] = SquareHolding(game_.Board, cHuman, *human_);
+        flow_.Click(x, y);
+        ASSERT_EQ(game_.GameState, gsHumanTarget);
         Step("another piece picked");
     }
-    Flow.Click(m.FromX, m.FromY);
-    ASSERT_EQ(Game.GameState, gsHumanTarget);
+    flow_.Click(m.FromX, m.FromY);
+    ASSERT_EQ(game_.GameState, gsHumanTarget);
     Step("piece picked");
     // A square the piece cannot reach is refused: nothing changes but the word why.
     int x = 0, y = 0;
-    if (Human->Chance(1, 6) && UnreachableSquare(Game.Board, m, *Human, x, y)) {
+    if (human_->Chance(1, 6) && UnreachableSquare(game_.Board, m, *human_, x, y)) {
         TPlayReport refused;
         TMoveRec tried = m;
         tried.ToX = x, tried.ToY = y;
         refused.Tell(TPlayEvent::Refused(tried));
-        ASSERT_EQ(Flow.Click(x, y), refused);
-        ASSERT_EQ(Game.GameState, gsHumanTarget);
-        ++Tally.IgnoredClicks;
+        ASSERT_EQ(flow_.Click(x, y), refused);
+        ASSERT_EQ(game_.GameState, gsHumanTarget);
+        ++tally_.IgnoredClicks;
     }
-    BeforeMove = Game.Board, CountBeforeMove = Game.MoveCount;
-    const TPlayReport r = Flow.Click(m.ToX, m.ToY);
-    ASSERT_EQ(Game.GameState, gsHumanAnim);
-    ASSERT_EQ(Game.CurrentMove, m);
+    beforeMove_ = game_.Board, countBeforeMove_ = game_.MoveCount;
+    const TPlayReport r = flow_.Click(m.ToX, m.ToY);
+    ASSERT_EQ(game_.GameState, gsHumanAnim);
+    ASSERT_EQ(game_.CurrentMove, m);
     ASSERT_EQ(r.Clock, (TClockRun{TClock::MoveDisplay, HumanFirstTick}));
-    ASSERT_TRUE(PathIsSound(Game, m));
+    ASSERT_TRUE(PathIsSound(game_, m));
 }
 
 // Takes the last pair back, now and then with a piece picked.
 void TFlowSoak::Undo() {
-    if (Human->Chance(1, 2)) {
-        const auto [x, y] = SquareHolding(Game.Board, cHuman, *Human);
-        Flow.Click(x, y);
+    if (human_->Chance(1, 2)) {
+        const auto [x, y] = SquareHolding(game_.Board, cHuman, *human_);
+        flow_.Click(x, y);
         Step("picked before undo");
     }
-    const TPlayReport r = Flow.Undo();
-    ASSERT_EQ(Game.Board, UndoBoard) << RowsOf(Game.Board) << "\n" << RowsOf(UndoBoard);
-    ASSERT_EQ(Game.GameState, gsHumanPick);
+    const TPlayReport r = flow_.Undo();
+    ASSERT_EQ(game_.Board, undoBoard_) << RowsOf(game_.Board) << "\n" << RowsOf(undoBoard_);
+    ASSERT_EQ(game_.GameState, gsHumanPick);
     ASSERT_EQ(r.UndoAvailable, false);
-    ASSERT_TRUE(Game.LastHumanMove.FromX == 0 && Game.LastComputerMove.FromX == 0);
-    Expected = UndoCount;
-    UndoOffered = false;
+    ASSERT_TRUE(game_.LastHumanMove.FromX == 0 && game_.LastComputerMove.FromX == 0);
+    expected_ = undoCount_;
+    undoOffered_ = false;
     // The pair is the last two moves made: undo is on only from the human's move to the reply.
-    ASSERT_GE(Made.size(), 2u);
-    Made.resize(Made.size() - 2);
-    ++Tally.Undos;
+    ASSERT_GE(made_.size(), 2u);
+    made_.resize(made_.size() - 2);
+    ++tally_.Undos;
 }
 
 // The hint picks one of the human's moves; the first of a game on the normal level says that
 // the game leaves the record.
 void TFlowSoak::Hint() {
-    const std::vector<TMoveRec> moves = MovesOf(Game.Board, cHuman, Context);
-    const TPlayReport r = Flow.Hint(*Hinter);
+    const std::vector<TMoveRec> moves = MovesOf(game_.Board, cHuman, context_);
+    const TPlayReport r = flow_.Hint(*hinter_);
     ASSERT_GT(r.EventCount, 0);
     const TPlayEvent& told = r.Events[static_cast<std::size_t>(r.EventCount - 1)];
     ASSERT_EQ(told.Kind, TPlayEventKind::HintGiven);
     ASSERT_NE(std::find(moves.begin(), moves.end(), told.Move), moves.end());
-    ASSERT_EQ(told.OffTheRecord, !Hinted && Game.Level == lvNormal);
-    ASSERT_EQ(Game.GameState, gsHumanTarget);
-    ASSERT_EQ(Game.CurrentMove.FromX, told.Move.FromX);
-    ASSERT_EQ(Game.CurrentMove.FromY, told.Move.FromY);
-    Hinted = true;
-    ++Tally.Hints;
+    ASSERT_EQ(told.OffTheRecord, !hinted_ && game_.Level == lvNormal);
+    ASSERT_EQ(game_.GameState, gsHumanTarget);
+    ASSERT_EQ(game_.CurrentMove.FromX, told.Move.FromX);
+    ASSERT_EQ(game_.CurrentMove.FromY, told.Move.FromY);
+    hinted_ = true;
+    ++tally_.Hints;
 }
 
 void TFlowSoak::ComputerTurn() {
-    if (Game.GameState == gsComputerAnim) {
-        ASSERT_EQ(Game.Board(Game.CurrentMove.FromX, Game.CurrentMove.FromY), cComputer);
-        ASSERT_TRUE(PathIsSound(Game, Game.CurrentMove));
+    if (game_.GameState == gsComputerAnim) {
+        ASSERT_EQ(game_.Board(game_.CurrentMove.FromX, game_.CurrentMove.FromY), cComputer);
+        ASSERT_TRUE(PathIsSound(game_, game_.CurrentMove));
         // Nothing the human does reaches a move being shown.
-        ASSERT_TRUE(Flow.Click(Game.CurrentMove.FromX, Game.CurrentMove.FromY).Empty());
-        ASSERT_TRUE(Flow.Undo().Empty());
+        ASSERT_TRUE(flow_.Click(game_.CurrentMove.FromX, game_.CurrentMove.FromY).Empty());
+        ASSERT_TRUE(flow_.Undo().Empty());
         return;
     }
     // No move: the computer passes, unless the human moved first and is home, which makes
     // this the computer's last move and the human the winner.
-    ASSERT_FALSE(ComputerCanMove(Game.Board));
-    ++Tally.Passes;
-    const bool humanHome = CheckGameEnd(Game.Board, Game.GoalMap) == geHumanDone;
-    if (Game.FirstMover == fmHuman && humanHome) {
-        ASSERT_EQ(Game.GameState, gsGameOver);
-        Expected = std::min(Expected + 1, MaxMoveCount);
+    ASSERT_FALSE(ComputerCanMove(game_.Board));
+    ++tally_.Passes;
+    const bool humanHome = CheckGameEnd(game_.Board, game_.GoalMap) == geHumanDone;
+    if (game_.FirstMover == fmHuman && humanHome) {
+        ASSERT_EQ(game_.GameState, gsGameOver);
+        expected_ = std::min(expected_ + 1, MaxMoveCount);
         return;
     }
-    ASSERT_EQ(Game.GameState, gsHumanPick);
-    UndoOffered = false;
+    ASSERT_EQ(game_.GameState, gsHumanPick);
+    undoOffered_ = false;
 }
 
 void TFlowSoak::Tick() {
-    const bool humanMoved = Game.GameState == gsHumanAnim;
-    const TMoveRec move = Game.CurrentMove;
-    const TPlayReport r = Flow.Tick();
-    if (Game.GameState == (humanMoved ? gsHumanAnim : gsComputerAnim)) {
-        ASSERT_EQ(Game.Board, BeforeMove);
+    const bool humanMoved = game_.GameState == gsHumanAnim;
+    const TMoveRec move = game_.CurrentMove;
+    const TPlayReport r = flow_.Tick();
+    if (game_.GameState == (humanMoved ? gsHumanAnim : gsComputerAnim)) {
+        ASSERT_EQ(game_.Board, beforeMove_);
         ASSERT_EQ(r.EventCount, 0);
         return;
     }
     // The move is told, then the end of the game, if it ends.
-    Made.push_back(move);
-    ASSERT_EQ(r.EventCount, Game.GameState == gsGameOver ? 2 : 1);
+    made_.push_back(move);
+    ASSERT_EQ(r.EventCount, game_.GameState == gsGameOver ? 2 : 1);
     ASSERT_EQ(r.Events[0], TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, move));
-    TBoard expected = BeforeMove;
+    TBoard expected = beforeMove_;
     expected(move.FromX, move.FromY) = cEmpty;
     expected(move.ToX, move.ToY) = humanMoved ? cHuman : cComputer;
-    ASSERT_EQ(Game.Board, expected) << RowsOf(Game.Board) << "\n" << RowsOf(expected);
-    if (humanMoved == (Game.FirstMover == fmComputer))
-        Expected = std::min(Expected + 1, MaxMoveCount);
+    ASSERT_EQ(game_.Board, expected) << RowsOf(game_.Board) << "\n" << RowsOf(expected);
+    if (humanMoved == (game_.FirstMover == fmComputer))
+        expected_ = std::min(expected_ + 1, MaxMoveCount);
 
-    switch (AfterMove(humanMoved, Game.Board, Game.GoalMap, Game.FirstMover)) {
+    switch (AfterMove(humanMoved, game_.Board, game_.GoalMap, game_.FirstMover)) {
     case TAfter::ToComputer:
-        ASSERT_EQ(Game.GameState, gsComputerTurn);
-        ASSERT_EQ(Game.LastHumanMove, move);
-        UndoOffered = true;
-        UndoBoard = BeforeMove, UndoCount = CountBeforeMove;
+        ASSERT_EQ(game_.GameState, gsComputerTurn);
+        ASSERT_EQ(game_.LastHumanMove, move);
+        undoOffered_ = true;
+        undoBoard_ = beforeMove_, undoCount_ = countBeforeMove_;
         break;
     case TAfter::ToHuman:
-        ASSERT_EQ(Game.GameState, gsHumanPick);
-        ASSERT_EQ(Game.LastComputerMove, move);
+        ASSERT_EQ(game_.GameState, gsHumanPick);
+        ASSERT_EQ(game_.LastComputerMove, move);
         break;
     default:
-        ASSERT_EQ(Game.GameState, gsGameOver);
+        ASSERT_EQ(game_.GameState, gsGameOver);
     }
     // Who came home first while the other was not, to check the winner at the end.
-    const int r2 = CheckGameEnd(Game.Board, Game.GoalMap);
-    if (HomeFirst == 0 && r2 == geHumanDone) HomeFirst = cHuman;
-    if (HomeFirst == 0 && r2 == geComputerDone) HomeFirst = cComputer;
-    if (Game.GameState == gsGameOver) EndOfMove(humanMoved, r);
+    const int r2 = CheckGameEnd(game_.Board, game_.GoalMap);
+    if (homeFirst_ == 0 && r2 == geHumanDone) homeFirst_ = cHuman;
+    if (homeFirst_ == 0 && r2 == geComputerDone) homeFirst_ = cComputer;
+    if (game_.GameState == gsGameOver) EndOfMove(humanMoved, r);
 }
 
 // The game is over: the face the rules call for, and the record asked only after a human
@@ -338,24 +339,24 @@ void TFlowSoak::Tick() {
 // other side comes home with its last move.
 void TFlowSoak::EndOfMove(bool, const TPlayReport& r) {
     ASSERT_TRUE(r.Result.has_value());
-    const int end = CheckGameEnd(Game.Board, Game.GoalMap);
+    const int end = CheckGameEnd(game_.Board, game_.GoalMap);
     const TGameResult expected = end == geBothDone       ? TGameResult::Draw
                                  : end == geComputerDone ? TGameResult::ComputerWon
                                                          : TGameResult::HumanWon;
     ASSERT_EQ(*r.Result, expected);
-    const int32_t firstSide = Game.FirstMover == fmHuman ? cHuman : cComputer;
-    if (HomeFirst == firstSide) {
-        ++Tally.FirstMoverHomeFirst[Game.FirstMover];
+    const int32_t firstSide = game_.FirstMover == fmHuman ? cHuman : cComputer;
+    if (homeFirst_ == firstSide) {
+        ++tally_.FirstMoverHomeFirst[game_.FirstMover];
         ASSERT_EQ(*r.Result, end == geBothDone     ? TGameResult::Draw
                              : firstSide == cHuman ? TGameResult::HumanWon
                                                    : TGameResult::ComputerWon);
     }
     ASSERT_EQ(r.AskRecordName,
-              *r.Result == TGameResult::HumanWon && Game.Level == lvNormal && !Hinted);
+              *r.Result == TGameResult::HumanWon && game_.Level == lvNormal && !hinted_);
     ASSERT_EQ(r.Clock, (TClockRun{TClock::Stopped, 0}));
     ASSERT_GT(r.EventCount, 0);
     ASSERT_EQ(r.Events[static_cast<std::size_t>(r.EventCount - 1)], TPlayEvent::Ended(*r.Result));
-    Tally.Records += r.AskRecordName;
+    tally_.Records += r.AskRecordName;
     Finish(*r.Result == TGameResult::HumanWon      ? HumanWon
            : *r.Result == TGameResult::ComputerWon ? ComputerWon
                                                    : Drawn);

@@ -37,9 +37,9 @@ const QStringList WinnerNames = {QStringLiteral("Аня"), QStringLiteral("Ко�
 class TScoreDialogs : public QObject {
   public:
     TScoreDialogs() {
-        Poll.setInterval(1);
-        connect(&Poll, &QTimer::timeout, this, [this] { Look(); });
-        Poll.start();
+        poll_.setInterval(1);
+        connect(&poll_, &QTimer::timeout, this, [this] { Look(); });
+        poll_.start();
     }
     QString NextName;
     int RecordDialogs = 0, BestGamesWindows = 0;
@@ -68,7 +68,7 @@ class TScoreDialogs : public QObject {
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         }
     }
-    QTimer Poll;
+    QTimer poll_;
 };
 
 // How a game ended; Failed stops the soak at a broken check.
@@ -111,13 +111,13 @@ struct TEvents {
 class TestSoak : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Dir;
-    TSeededDraw Draw{0}; // the computer's tie-breaks, seeded afresh for every game
-    TProgram Program{Dir.path()};
-    TForm1& Form1 = Program.Form1;
-    TScoreDialogs Dialogs;
-    TScores Scores = DefaultScores(); // the table as the file must hold it
-    TEvents Events;
+    QTemporaryDir dir_;
+    TSeededDraw draw_{0}; // the computer's tie-breaks, seeded afresh for every game
+    TProgram program_{dir_.path()};
+    TForm1& form1_ = program_.Form1;
+    TScoreDialogs dialogs_;
+    TScores scores_ = DefaultScores(); // the table as the file must hold it
+    TEvents events_;
 
     TResult PlayGame(int32_t arrangement, int32_t firstMover, int32_t level, THumanStyle style,
                      uint32_t seed);
@@ -129,23 +129,23 @@ class TestSoak : public QObject {
     TResult Tick();
 
     // The game being played, as the soak follows it.
-    int32_t Arrangement = 0, FirstMover = 0, Level = 0;
-    TBoard Goal;
-    int Pieces = 0;
-    int ExpectedCount = 0;    // completed pairs, counted here
-    bool UndoOffered = false; // whether a pair may be taken back
-    TBoard BeforeMove;        // the position before the move being shown
-    int CountBeforeMove = 0;  // and the count then
-    TBoard UndoBoard;         // the position that undo must give back
-    int UndoCount = 0;        // and the count it must give back
-    TResult Ended = ResultCount;
+    int32_t arrangement_ = 0, firstMover_ = 0, level_ = 0;
+    TBoard goal_;
+    int pieces_ = 0;
+    int expectedCount_ = 0;    // completed pairs, counted here
+    bool undoOffered_ = false; // whether a pair may be taken back
+    TBoard beforeMove_;        // the position before the move being shown
+    int countBeforeMove_ = 0;  // and the count then
+    TBoard undoBoard_;         // the position that undo must give back
+    int undoCount_ = 0;        // and the count it must give back
+    TResult ended_ = ResultCount;
 
   private slots:
     void initTestCase() {
         TTimer::ManualTicks = true;
-        QVERIFY(Dir.isValid());
-        Form1.SetRandomDraw(Draw);
-        Form1.show();
+        QVERIFY(dir_.isValid());
+        form1_.SetRandomDraw(draw_);
+        form1_.show();
     }
 
     void playsManyGames() {
@@ -162,11 +162,11 @@ class TestSoak : public QObject {
             if (r == Failed) {
                 qWarning("in game %d: arrangement %d, first mover %d, level %d, %s human, "
                          "after %d pairs:\n%s",
-                         i, arrangement, firstMover, level, StyleName(style), Form1.Game.MoveCount,
-                         RowsOf(Form1.Game.Board).c_str());
+                         i, arrangement, firstMover, level, StyleName(style), form1_.Game.MoveCount,
+                         RowsOf(form1_.Game.Board).c_str());
                 return;
             }
-            const int pairs = Form1.Game.MoveCount;
+            const int pairs = form1_.Game.MoveCount;
             total.Add(r, pairs);
             byKind[QStringLiteral("%1 human").arg(QLatin1String(StyleName(style)))].Add(r, pairs);
             byKind[arrangement == arSquare ? QStringLiteral("square") : QStringLiteral("triangle")]
@@ -185,50 +185,50 @@ class TestSoak : public QObject {
               "%d re-picks, %d refused squares, %d ignored clicks, %d computer turns without a "
               "move; %d wins entered the table, %d did not; %d of the stopped games had a "
               "piece parked on the other side's goal",
-              Events.HumanMoves, Events.ComputerMoves, Events.Jumps, Events.Undos,
-              Events.UndosWhilePicked, Events.Repicks, Events.RefusedSquares, Events.IgnoredClicks,
-              Events.ComputerStuck, Events.RecordsEntered, Events.WinsOffTheTable,
-              Events.CappedParked);
-        QVERIFY(Dialogs.Unexpected.isEmpty());
+              events_.HumanMoves, events_.ComputerMoves, events_.Jumps, events_.Undos,
+              events_.UndosWhilePicked, events_.Repicks, events_.RefusedSquares,
+              events_.IgnoredClicks, events_.ComputerStuck, events_.RecordsEntered,
+              events_.WinsOffTheTable, events_.CappedParked);
+        QVERIFY(dialogs_.Unexpected.isEmpty());
         QVERIFY(total.Results[Capped] + total.Results[HumanStuck] < total.Games);
     }
 };
 
 TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t level,
                            THumanStyle style, uint32_t seed) {
-    const TGameModel& game = Form1.Game;
-    Draw = TSeededDraw(seed);
+    const TGameModel& game = form1_.Game;
+    draw_ = TSeededDraw(seed);
     TSeededHuman human(style, seed);
 
-    Arrangement = arrangement, FirstMover = firstMover, Level = level;
+    arrangement_ = arrangement, firstMover_ = firstMover, level_ = level;
     // The settings as the settings window hands them to the flow, then a new game from the menu.
-    Form1.Paint(Form1.Flow.NewGame({arrangement, firstMover, level}));
-    Form1.N3->trigger();
+    form1_.Paint(form1_.Flow.NewGame({arrangement, firstMover, level}));
+    form1_.N3->trigger();
     const TBoard start = StartBoardOf(arrangement);
-    Goal = GoalMapOf(arrangement);
-    Pieces = Count(start, cHuman);
+    goal_ = GoalMapOf(arrangement);
+    pieces_ = Count(start, cHuman);
     SOAK_COMPARE(RowsOf(game.Board), RowsOf(start));
     SOAK_COMPARE(game.GameState, firstMover == fmHuman ? gsHumanPick : gsComputerTurn);
-    SOAK_VERIFY(!Form1.N12->isEnabled() && Form1.N5->isEnabled());
-    SOAK_VERIFY(Form1.ResultImage->isHidden());
-    ExpectedCount = 0;
-    UndoOffered = false;
-    Ended = ResultCount;
+    SOAK_VERIFY(!form1_.N12->isEnabled() && form1_.N5->isEnabled());
+    SOAK_VERIFY(form1_.ResultImage->isHidden());
+    expectedCount_ = 0;
+    undoOffered_ = false;
+    ended_ = ResultCount;
 
-    while (Ended == ResultCount) {
+    while (ended_ == ResultCount) {
         if (PaintsWhatTheFlowReports() == Failed) return Failed;
-        SOAK_VERIFY(BoardIsSound(game.Board, Pieces));
-        SOAK_VERIFY(game.GoalMap == Goal);
-        SOAK_COMPARE(game.MoveCount, ExpectedCount);
+        SOAK_VERIFY(BoardIsSound(game.Board, pieces_));
+        SOAK_VERIFY(game.GoalMap == goal_);
+        SOAK_COMPARE(game.MoveCount, expectedCount_);
 
         TResult r = ResultCount;
         switch (game.GameState) {
         case gsHumanPick:
             if (game.MoveCount >= MoveCap) {
-                Events.CappedParked += PieceParkedOnTheOtherGoal(game.Board, Goal);
+                events_.CappedParked += PieceParkedOnTheOtherGoal(game.Board, goal_);
                 return Capped;
             }
-            r = UndoOffered && human.Chance(1, 12) ? Undo(human) : HumanTurn(human);
+            r = undoOffered_ && human.Chance(1, 12) ? Undo(human) : HumanTurn(human);
             break;
         case gsComputerTurn:
             r = ComputerTurn();
@@ -244,46 +244,46 @@ TResult TestSoak::PlayGame(int32_t arrangement, int32_t firstMover, int32_t leve
         if (r != ResultCount) return r;
     }
     if (PaintsWhatTheFlowReports() == Failed) return Failed;
-    return Ended;
+    return ended_;
 }
 
 // The window shows exactly what the play flow's reports add up to: every square's picture,
 // the marks, the face, the three menu items and the timers.
 TResult TestSoak::PaintsWhatTheFlowReports() {
-    const TScreen& s = Form1.Flow.Screen();
+    const TScreen& s = form1_.Flow.Screen();
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
-            SOAK_VERIFY(Form1.PieceImage(x, y)->Picture() ==
-                        Form1.Board->Template(s.At(x, y))->Picture());
+            SOAK_VERIFY(form1_.PieceImage(x, y)->Picture() ==
+                        form1_.Board->Template(s.At(x, y))->Picture());
     auto marks = [this](const TSquareMark* mark, bool shown, int x, int y) {
         return mark->isHidden() != shown &&
-               (!shown || mark->geometry() == Form1.PieceImage(x, y)->geometry());
+               (!shown || mark->geometry() == form1_.PieceImage(x, y)->geometry());
     };
-    const TBoardView& board = *Form1.Board;
+    const TBoardView& board = *form1_.Board;
     const TMoveRec& last = s.LastMove;
     SOAK_VERIFY(marks(board.LastMoveFromMark, last != NoMove, last.FromX, last.FromY));
     SOAK_VERIFY(marks(board.LastMoveToMark, last != NoMove, last.ToX, last.ToY));
     SOAK_VERIFY(marks(board.PickMark, s.Picked != NoSquare, s.Picked.X, s.Picked.Y));
-    SOAK_COMPARE(Form1.ResultImage->isVisible(), s.Result != TGameResult::None);
+    SOAK_COMPARE(form1_.ResultImage->isVisible(), s.Result != TGameResult::None);
     if (s.Result != TGameResult::None)
-        SOAK_VERIFY(Form1.ResultImage->Picture() == Form1.Board->Template(s.Result)->Picture());
-    SOAK_COMPARE(Form1.N5->isEnabled(), s.SaveAvailable);
-    SOAK_COMPARE(Form1.N12->isEnabled(), s.UndoAvailable);
-    SOAK_COMPARE(Form1.N17->isEnabled(), s.HintAvailable);
-    SOAK_COMPARE(Form1.Timer1->Enabled(), s.Clock.Which == TClock::ComputerTurn);
-    SOAK_COMPARE(Form1.Timer2->Enabled(), s.Clock.Which == TClock::MoveDisplay);
+        SOAK_VERIFY(form1_.ResultImage->Picture() == form1_.Board->Template(s.Result)->Picture());
+    SOAK_COMPARE(form1_.N5->isEnabled(), s.SaveAvailable);
+    SOAK_COMPARE(form1_.N12->isEnabled(), s.UndoAvailable);
+    SOAK_COMPARE(form1_.N17->isEnabled(), s.HintAvailable);
+    SOAK_COMPARE(form1_.Timer1->Enabled(), s.Clock.Which == TClock::ComputerTurn);
+    SOAK_COMPARE(form1_.Timer2->Enabled(), s.Clock.Which == TClock::MoveDisplay);
     if (s.Clock.Which != TClock::Stopped)
         SOAK_COMPARE(
-            (s.Clock.Which == TClock::ComputerTurn ? Form1.Timer1 : Form1.Timer2)->Interval(),
+            (s.Clock.Which == TClock::ComputerTurn ? form1_.Timer1 : form1_.Timer2)->Interval(),
             s.Clock.IntervalMs);
     return ResultCount;
 }
 
 TResult TestSoak::HumanTurn(TSeededHuman& human) {
-    const TGameModel& game = Form1.Game;
-    SOAK_COMPARE(PictureRows(Form1), RowsOf(game.Board));
-    SOAK_VERIFY(!Form1.Timer1->Enabled() && !Form1.Timer2->Enabled());
-    SOAK_COMPARE(Form1.N12->isEnabled(), UndoOffered);
+    const TGameModel& game = form1_.Game;
+    SOAK_COMPARE(PictureRows(form1_), RowsOf(game.Board));
+    SOAK_VERIFY(!form1_.Timer1->Enabled() && !form1_.Timer2->Enabled());
+    SOAK_COMPARE(form1_.N12->isEnabled(), undoOffered_);
     TMoveRec m;
     if (!human.Choose(game, m)) return HumanStuck;
 
@@ -291,154 +291,154 @@ TResult TestSoak::HumanTurn(TSeededHuman& human) {
     if (human.Chance(1, 10)) {
         const auto [x, y] =
             SquareHolding(game.Board, human.Chance(1, 2) ? cComputer : cEmpty, human);
-        const std::string before = PictureRows(Form1);
-        ClickSquare(Form1, x, y);
+        const std::string before = PictureRows(form1_);
+        ClickSquare(form1_, x, y);
         SOAK_COMPARE(game.GameState, gsHumanPick);
-        SOAK_COMPARE(PictureRows(Form1), before);
-        ++Events.IgnoredClicks;
+        SOAK_COMPARE(PictureRows(form1_), before);
+        ++events_.IgnoredClicks;
     }
     // Another piece first, then the one that moves.
     if (human.Chance(1, 6)) {
         const auto [x, y] = SquareHolding(game.Board, cHuman, human);
-        ClickSquare(Form1, x, y);
+        ClickSquare(form1_, x, y);
         SOAK_COMPARE(game.GameState, gsHumanTarget);
-        SOAK_VERIFY(Form1.PieceImage(x, y)->Picture() == Form1.Image9->Picture());
-        if (x != m.FromX || y != m.FromY) ++Events.Repicks;
+        SOAK_VERIFY(form1_.PieceImage(x, y)->Picture() == form1_.Image9->Picture());
+        if (x != m.FromX || y != m.FromY) ++events_.Repicks;
     }
-    ClickSquare(Form1, m.FromX, m.FromY);
+    ClickSquare(form1_, m.FromX, m.FromY);
     SOAK_COMPARE(game.GameState, gsHumanTarget);
-    SOAK_VERIFY(Form1.PieceImage(m.FromX, m.FromY)->Picture() == Form1.Image9->Picture());
+    SOAK_VERIFY(form1_.PieceImage(m.FromX, m.FromY)->Picture() == form1_.Image9->Picture());
     SOAK_VERIFY(game.CurrentMove.FromX == m.FromX && game.CurrentMove.FromY == m.FromY);
     // A square the piece cannot reach is refused without a word.
     if (human.Chance(1, 6)) {
         int x = 0, y = 0;
         if (UnreachableSquare(game.Board, m, human, x, y)) {
-            const std::string before = PictureRows(Form1);
-            ClickSquare(Form1, x, y);
+            const std::string before = PictureRows(form1_);
+            ClickSquare(form1_, x, y);
             SOAK_COMPARE(game.GameState, gsHumanTarget);
-            SOAK_COMPARE(PictureRows(Form1), before);
-            ++Events.RefusedSquares;
+            SOAK_COMPARE(PictureRows(form1_), before);
+            ++events_.RefusedSquares;
         }
     }
-    BeforeMove = game.Board;
-    CountBeforeMove = game.MoveCount;
-    ClickSquare(Form1, m.ToX, m.ToY);
+    beforeMove_ = game.Board;
+    countBeforeMove_ = game.MoveCount;
+    ClickSquare(form1_, m.ToX, m.ToY);
     SOAK_COMPARE(game.GameState, gsHumanAnim);
     SOAK_VERIFY(game.CurrentMove == m);
-    SOAK_VERIFY(Form1.Timer2->Enabled() && Form1.Timer2->Interval() == HumanFirstTick);
+    SOAK_VERIFY(form1_.Timer2->Enabled() && form1_.Timer2->Interval() == HumanFirstTick);
     SOAK_VERIFY(PathIsSound(game, m));
-    Events.Jumps += !Adjacent(m);
-    ++Events.HumanMoves;
+    events_.Jumps += !Adjacent(m);
+    ++events_.HumanMoves;
     return ResultCount;
 }
 
 // Takes the last pair back, now and then with a piece picked: the position, the pictures and
 // the count of one pair before come back, and undo is off until the next pair.
 TResult TestSoak::Undo(TSeededHuman& human) {
-    const TGameModel& game = Form1.Game;
+    const TGameModel& game = form1_.Game;
     if (human.Chance(1, 2)) {
         const auto [x, y] = SquareHolding(game.Board, cHuman, human);
-        ClickSquare(Form1, x, y);
+        ClickSquare(form1_, x, y);
         SOAK_COMPARE(game.GameState, gsHumanTarget);
-        ++Events.UndosWhilePicked;
+        ++events_.UndosWhilePicked;
     }
-    Form1.N12->trigger();
-    SOAK_COMPARE(RowsOf(game.Board), RowsOf(UndoBoard));
-    SOAK_COMPARE(PictureRows(Form1), RowsOf(UndoBoard));
+    form1_.N12->trigger();
+    SOAK_COMPARE(RowsOf(game.Board), RowsOf(undoBoard_));
+    SOAK_COMPARE(PictureRows(form1_), RowsOf(undoBoard_));
     SOAK_COMPARE(game.GameState, gsHumanPick);
-    SOAK_COMPARE(game.MoveCount, UndoCount);
-    SOAK_VERIFY(!Form1.N12->isEnabled());
+    SOAK_COMPARE(game.MoveCount, undoCount_);
+    SOAK_VERIFY(!form1_.N12->isEnabled());
     SOAK_VERIFY(game.LastHumanMove.FromX == 0 && game.LastComputerMove.FromX == 0);
-    ExpectedCount = UndoCount;
-    UndoOffered = false;
-    ++Events.Undos;
+    expectedCount_ = undoCount_;
+    undoOffered_ = false;
+    ++events_.Undos;
     return ResultCount;
 }
 
 TResult TestSoak::ComputerTurn() {
-    const TGameModel& game = Form1.Game;
-    SOAK_VERIFY(Form1.Timer1->Enabled() && !Form1.Timer2->Enabled());
-    BeforeMove = game.Board;
-    CountBeforeMove = game.MoveCount;
+    const TGameModel& game = form1_.Game;
+    SOAK_VERIFY(form1_.Timer1->Enabled() && !form1_.Timer2->Enabled());
+    beforeMove_ = game.Board;
+    countBeforeMove_ = game.MoveCount;
     // A computer without its last move loses to the human: the place that win would take.
-    const int place = PlaceOf(Scores, std::min(ExpectedCount + 1, MaxMoveCount), Arrangement);
-    const QString name = WinnerNames[Events.RecordsEntered % WinnerNames.size()];
-    Dialogs.NextName = name;
-    const int recordDialogs = Dialogs.RecordDialogs, tables = Dialogs.BestGamesWindows;
-    Form1.Timer1Timer();
+    const int place = PlaceOf(scores_, std::min(expectedCount_ + 1, MaxMoveCount), arrangement_);
+    const QString name = WinnerNames[events_.RecordsEntered % WinnerNames.size()];
+    dialogs_.NextName = name;
+    const int recordDialogs = dialogs_.RecordDialogs, tables = dialogs_.BestGamesWindows;
+    form1_.Timer1Timer();
     if (game.GameState == gsHumanPick) {
         // The computer had no move: the human moves again, and undo is off.
         SOAK_VERIFY(!ComputerCanMove(game.Board));
-        SOAK_VERIFY(!Form1.Timer1->Enabled());
-        UndoOffered = false;
-        ++Events.ComputerStuck;
+        SOAK_VERIFY(!form1_.Timer1->Enabled());
+        undoOffered_ = false;
+        ++events_.ComputerStuck;
         return ResultCount;
     }
     if (game.GameState == gsGameOver) {
         // Without its last move after the human, who moved first, came home: the human won.
         SOAK_VERIFY(!ComputerCanMove(game.Board));
-        SOAK_VERIFY(FirstMover == fmHuman &&
-                    AfterMove(true, game.Board, Goal, fmComputer) == TAfter::HumanWins);
-        ++Events.ComputerStuck;
-        ExpectedCount = std::min(ExpectedCount + 1, MaxMoveCount);
-        SOAK_COMPARE(game.MoveCount, ExpectedCount);
+        SOAK_VERIFY(firstMover_ == fmHuman &&
+                    AfterMove(true, game.Board, goal_, fmComputer) == TAfter::HumanWins);
+        ++events_.ComputerStuck;
+        expectedCount_ = std::min(expectedCount_ + 1, MaxMoveCount);
+        SOAK_COMPARE(game.MoveCount, expectedCount_);
         return GameEnded(TAfter::HumanWins, place, name, recordDialogs, tables);
     }
     const TMoveRec& m = game.CurrentMove;
     SOAK_COMPARE(game.GameState, gsComputerAnim);
-    SOAK_VERIFY(!Form1.Timer1->Enabled());
-    SOAK_VERIFY(Form1.Timer2->Enabled() && Form1.Timer2->Interval() == ComputerFirstTick);
+    SOAK_VERIFY(!form1_.Timer1->Enabled());
+    SOAK_VERIFY(form1_.Timer2->Enabled() && form1_.Timer2->Interval() == ComputerFirstTick);
     SOAK_COMPARE(game.Board(m.FromX, m.FromY), cComputer);
     SOAK_VERIFY(PathIsSound(game, m));
-    SOAK_VERIFY(Form1.PieceImage(m.FromX, m.FromY)->Picture() == Form1.Image4->Picture());
-    Events.Jumps += !Adjacent(m);
-    ++Events.ComputerMoves;
+    SOAK_VERIFY(form1_.PieceImage(m.FromX, m.FromY)->Picture() == form1_.Image4->Picture());
+    events_.Jumps += !Adjacent(m);
+    ++events_.ComputerMoves;
     return ResultCount;
 }
 
 // One tick of the move display. The board changes only on the tick that completes the move;
 // that tick counts it and hands on or ends the game as the decision table says.
 TResult TestSoak::Tick() {
-    const TGameModel& game = Form1.Game;
+    const TGameModel& game = form1_.Game;
     const bool humanMoved = game.GameState == gsHumanAnim;
     const TMoveRec move = game.CurrentMove;
     // The count this move completes, and the place a win now would take.
-    const int countAfter =
-        std::min(ExpectedCount + (humanMoved == (FirstMover == fmComputer) ? 1 : 0), MaxMoveCount);
-    const int place = PlaceOf(Scores, countAfter, Arrangement);
-    const QString name = WinnerNames[Events.RecordsEntered % WinnerNames.size()];
-    Dialogs.NextName = name;
-    const int recordDialogs = Dialogs.RecordDialogs, tables = Dialogs.BestGamesWindows;
+    const int countAfter = std::min(
+        expectedCount_ + (humanMoved == (firstMover_ == fmComputer) ? 1 : 0), MaxMoveCount);
+    const int place = PlaceOf(scores_, countAfter, arrangement_);
+    const QString name = WinnerNames[events_.RecordsEntered % WinnerNames.size()];
+    dialogs_.NextName = name;
+    const int recordDialogs = dialogs_.RecordDialogs, tables = dialogs_.BestGamesWindows;
 
-    Form1.Timer2Timer();
-    if (Form1.Timer2->Enabled()) {
+    form1_.Timer2Timer();
+    if (form1_.Timer2->Enabled()) {
         SOAK_COMPARE(game.GameState, humanMoved ? gsHumanAnim : gsComputerAnim);
-        SOAK_COMPARE(RowsOf(game.Board), RowsOf(BeforeMove));
+        SOAK_COMPARE(RowsOf(game.Board), RowsOf(beforeMove_));
         return ResultCount;
     }
 
-    TBoard expected = BeforeMove;
+    TBoard expected = beforeMove_;
     expected(move.FromX, move.FromY) = cEmpty;
     expected(move.ToX, move.ToY) = humanMoved ? cHuman : cComputer;
     SOAK_COMPARE(RowsOf(game.Board), RowsOf(expected));
-    SOAK_COMPARE(PictureRows(Form1), RowsOf(game.Board));
-    ExpectedCount = countAfter;
-    SOAK_COMPARE(game.MoveCount, ExpectedCount);
+    SOAK_COMPARE(PictureRows(form1_), RowsOf(game.Board));
+    expectedCount_ = countAfter;
+    SOAK_COMPARE(game.MoveCount, expectedCount_);
 
-    const TAfter after = AfterMove(humanMoved, game.Board, Goal, FirstMover);
+    const TAfter after = AfterMove(humanMoved, game.Board, goal_, firstMover_);
     switch (after) {
     case TAfter::ToComputer:
         SOAK_COMPARE(game.GameState, gsComputerTurn);
         SOAK_VERIFY(game.LastHumanMove == move);
-        SOAK_VERIFY(Form1.Timer1->Enabled() && Form1.N12->isEnabled());
-        UndoOffered = true;
-        UndoBoard = BeforeMove;
-        UndoCount = CountBeforeMove;
+        SOAK_VERIFY(form1_.Timer1->Enabled() && form1_.N12->isEnabled());
+        undoOffered_ = true;
+        undoBoard_ = beforeMove_;
+        undoCount_ = countBeforeMove_;
         return ResultCount;
     case TAfter::ToHuman:
         SOAK_COMPARE(game.GameState, gsHumanPick);
         SOAK_VERIFY(game.LastComputerMove == move);
-        SOAK_VERIFY(!Form1.Timer1->Enabled());
+        SOAK_VERIFY(!form1_.Timer1->Enabled());
         return ResultCount;
     default:
         break;
@@ -450,34 +450,34 @@ TResult TestSoak::Tick() {
 // The end of a game: the face, nothing left on, and a human win on the normal level ranked.
 TResult TestSoak::GameEnded(TAfter after, int place, const QString& name, int recordDialogs,
                             int tables) {
-    const TGameModel& game = Form1.Game;
+    const TGameModel& game = form1_.Game;
     SOAK_COMPARE(game.GameState, gsGameOver);
-    SOAK_VERIFY(Form1.ResultImage->isVisible());
-    SOAK_VERIFY(!Form1.N5->isEnabled() && !Form1.N12->isEnabled());
-    SOAK_VERIFY(!Form1.Timer1->Enabled() && !Form1.Timer2->Enabled());
-    const TImage* face = after == TAfter::HumanWins      ? Form1.Image11
-                         : after == TAfter::ComputerWins ? Form1.Image10
-                                                         : Form1.Image7;
-    SOAK_VERIFY(Form1.ResultImage->Picture() == face->Picture());
+    SOAK_VERIFY(form1_.ResultImage->isVisible());
+    SOAK_VERIFY(!form1_.N5->isEnabled() && !form1_.N12->isEnabled());
+    SOAK_VERIFY(!form1_.Timer1->Enabled() && !form1_.Timer2->Enabled());
+    const TImage* face = after == TAfter::HumanWins      ? form1_.Image11
+                         : after == TAfter::ComputerWins ? form1_.Image10
+                                                         : form1_.Image7;
+    SOAK_VERIFY(form1_.ResultImage->Picture() == face->Picture());
 
     // Only a human win on the normal level is ranked. With a place the name is asked for,
     // written and shown; without one nothing opens and the file stays as it was.
-    const bool ranked = after == TAfter::HumanWins && Level == lvNormal;
+    const bool ranked = after == TAfter::HumanWins && level_ == lvNormal;
     const bool entered = ranked && place > 0;
-    SOAK_COMPARE(Dialogs.RecordDialogs - recordDialogs, entered ? 1 : 0);
-    SOAK_COMPARE(Dialogs.BestGamesWindows - tables, entered ? 1 : 0);
+    SOAK_COMPARE(dialogs_.RecordDialogs - recordDialogs, entered ? 1 : 0);
+    SOAK_COMPARE(dialogs_.BestGamesWindows - tables, entered ? 1 : 0);
     if (entered) {
-        Enter(Scores, Arrangement, place, name, game.MoveCount);
-        ++Events.RecordsEntered;
+        Enter(scores_, arrangement_, place, name, game.MoveCount);
+        ++events_.RecordsEntered;
         SOAK_VERIFY(
-            Dialogs.ShownNames.contains(QStringLiteral("%1 - %2|").arg(place).arg(name.left(10))));
+            dialogs_.ShownNames.contains(QStringLiteral("%1 - %2|").arg(place).arg(name.left(10))));
     } else if (ranked) {
-        ++Events.WinsOffTheTable;
+        ++events_.WinsOffTheTable;
     }
-    if (ranked) SOAK_VERIFY(FileHolds(Form1.BestFilePath(), Scores));
-    Ended = after == TAfter::HumanWins      ? HumanWon
-            : after == TAfter::ComputerWins ? ComputerWon
-                                            : Drawn;
+    if (ranked) SOAK_VERIFY(FileHolds(form1_.BestFilePath(), scores_));
+    ended_ = after == TAfter::HumanWins      ? HumanWon
+             : after == TAfter::ComputerWins ? ComputerWon
+                                             : Drawn;
     return ResultCount;
 }
 

@@ -29,10 +29,10 @@ class TFakes : public IHighScoreFile, public IHighScoreDialogs {
         if (FailGet) throw std::runtime_error("get");
         return *HighScoreTableOf(File);
     }
-    void UpdateTable(const std::function<bool(THighScoreTable&)>& Enter) override {
+    void UpdateTable(const std::function<bool(THighScoreTable&)>& enter) override {
         Log.push_back("update");
         THighScoreTable table = *HighScoreTableOf(File);
-        if (!Enter(table)) return;
+        if (!enter(table)) return;
         Log.push_back("write");
         if (FailWrite) throw std::runtime_error("write");
         File = RewrittenBestFile(table, File);
@@ -44,11 +44,11 @@ class TFakes : public IHighScoreFile, public IHighScoreDialogs {
         utf8Name = *answer_;
         return true;
     }
-    void ShowBestGames(int32_t Arrangement, int Place) override {
+    void ShowBestGames(int32_t arrangement, int place) override {
         const TBestGamesTexts texts = BestGamesTexts(*HighScoreTableOf(File));
         Log.push_back("show " + texts.TriangleNames[0] + " / " + texts.SquareNames[0]);
-        Log.push_back((Arrangement == arSquare ? "at square " : "at triangle ") +
-                      std::to_string(Place));
+        Log.push_back((arrangement == arSquare ? "at square " : "at triangle ") +
+                      std::to_string(place));
     }
 
     TBytes File;

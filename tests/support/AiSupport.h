@@ -60,7 +60,7 @@ class TScriptedDraws : public IRandomDraw {
 
 // The game's engine and the reference it must agree with.
 using TChooseMove = bool (*)(const TGameModel&, IRandomDraw&, TMoveRec&, ICandidateObserver*,
-                             uint64_t* Nodes);
+                             uint64_t* nodes);
 struct TTurnKind {
     const char* Name;
     TChooseMove Choose;
@@ -81,14 +81,14 @@ struct TCandidate {
 
 class TRecordingObserver : public ICandidateObserver {
   public:
-    explicit TRecordingObserver(const TScriptedDraws* draws = nullptr) : DrawsSeen(draws) {}
+    explicit TRecordingObserver(const TScriptedDraws* draws = nullptr) : drawsSeen_(draws) {}
     void Candidate(const TMoveRec& move, TSearchResult result, bool taken, bool exact) override {
-        Seen.push_back({move, result, taken, DrawsSeen ? DrawsSeen->Used : 0, exact});
+        Seen.push_back({move, result, taken, drawsSeen_ ? drawsSeen_->Used : 0, exact});
     }
     std::vector<TCandidate> Seen;
 
   private:
-    const TScriptedDraws* DrawsSeen;
+    const TScriptedDraws* drawsSeen_;
 };
 
 // The choice from every candidate's exact result, drawn only at the end: the best set (the

@@ -6,7 +6,7 @@
 #include "game/PlayFlow.h"
 
 struct TPlayFlowTestAccess {
-    static TGameModel& Game(TPlayFlow& flow) { return flow.Game_; }
+    static TGameModel& Game(TPlayFlow& flow) { return flow.game_; }
     // The whole board shown afresh, as after a load, through the flow's own report.
     static TPlayReport ShowBoard(TPlayFlow& flow) {
         TPlayReport r;

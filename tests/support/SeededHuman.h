@@ -18,12 +18,12 @@
 // Reproducible tie-breaks for the computer: the same seed, the same game.
 class TSeededDraw : public IRandomDraw {
   public:
-    explicit TSeededDraw(uint32_t seed) : Engine(seed) {}
+    explicit TSeededDraw(uint32_t seed) : engine_(seed) {}
     void Reseed() override {}
-    int Draw() override { return int(Engine() >> 31); }
+    int Draw() override { return int(engine_() >> 31); }
 
   private:
-    std::mt19937 Engine;
+    std::mt19937 engine_;
 };
 
 enum class THumanStyle { Searching, Heading, Mixed, Wandering };
@@ -61,17 +61,18 @@ class TSeededHuman {
   public:
     // depth: how many plies the searching human looks ahead.
     TSeededHuman(THumanStyle style, uint32_t seed, int32_t depth = 3)
-        : Style(style), Depth(depth), Engine(seed), Draws(~seed) {}
+        : style_(style), depth_(depth), engine_(seed), draws_(~seed) {}
 
     // A move of the human's, or false when none is left.
     bool Choose(const TGameModel& game, TMoveRec& chosen) {
-        if (Style == THumanStyle::Searching) return SearchedHumanMove(game, Draws, chosen, Depth);
+        if (style_ == THumanStyle::Searching)
+            return SearchedHumanMove(game, draws_, chosen, depth_);
         const TBoard& board = game.Board;
         const int32_t arrangement = game.Arrangement;
-        const std::vector<TMoveRec> all = MovesOf(board, cHuman, Context);
+        const std::vector<TMoveRec> all = MovesOf(board, cHuman, context_);
         if (all.empty()) return false;
         const bool atRandom =
-            Style == THumanStyle::Wandering || (Style == THumanStyle::Mixed && Chance(3, 10));
+            style_ == THumanStyle::Wandering || (style_ == THumanStyle::Mixed && Chance(3, 10));
         const std::vector<TMoveRec> best = atRandom ? all : Heading(all, arrangement);
         chosen = Pick(best.empty() ? all : best);
         return true;
@@ -79,10 +80,10 @@ class TSeededHuman {
 
     // True with probability num / den.
     bool Chance(int num, int den) {
-        return std::uniform_int_distribution<int>(0, den - 1)(Engine) < num;
+        return std::uniform_int_distribution<int>(0, den - 1)(engine_) < num;
     }
     template <typename T> const T& Pick(const std::vector<T>& from) {
-        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(Engine)];
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(engine_)];
     }
 
   private:
@@ -108,9 +109,9 @@ class TSeededHuman {
         return best;
     }
 
-    THumanStyle Style;
-    int32_t Depth;
-    std::mt19937 Engine;
-    TSeededDraw Draws; // tie-breaks of the searching human
-    TSearchContext Context;
+    THumanStyle style_;
+    int32_t depth_;
+    std::mt19937 engine_;
+    TSeededDraw draws_; // tie-breaks of the searching human
+    TSearchContext context_;
 };

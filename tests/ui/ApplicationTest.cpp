@@ -33,24 +33,24 @@ struct TBoxSeen {
 // Reads every message box that opens and closes it with its OK button.
 class TBoxReader : public QObject {
   public:
-    explicit TBoxReader(TBoxSeen& seen) : Seen(seen) {
-        Poll.setInterval(5);
-        connect(&Poll, &QTimer::timeout, this, [this] {
+    explicit TBoxReader(TBoxSeen& seen) : seen_(seen) {
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
-            ++Seen.boxes;
-            Seen.title = box->windowTitle();
-            Seen.text = box->text();
-            Seen.format = box->textFormat();
-            Seen.icon = box->icon();
+            ++seen_.boxes;
+            seen_.title = box->windowTitle();
+            seen_.text = box->text();
+            seen_.format = box->textFormat();
+            seen_.icon = box->icon();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        Poll.start();
+        poll_.start();
     }
 
   private:
-    TBoxSeen& Seen;
-    QTimer Poll;
+    TBoxSeen& seen_;
+    QTimer poll_;
 };
 
 } // namespace

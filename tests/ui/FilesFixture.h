@@ -52,13 +52,13 @@ class TModalScript : public QObject {
     using TAct = std::function<void(QWidget*)>;
 
     TModalScript() {
-        Poll.setInterval(5);
-        connect(&Poll, &QTimer::timeout, this, [this] { Look(); });
-        Poll.start();
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] { Look(); });
+        poll_.start();
     }
 
     TModalScript& Then(TTest test, TAct act) {
-        Steps.push_back({std::move(test), std::move(act)});
+        steps_.push_back({std::move(test), std::move(act)});
         return *this;
     }
     // A message box: noted in Boxes, answered with its OK button.
@@ -72,7 +72,7 @@ class TModalScript : public QObject {
                     });
     }
 
-    bool Done() const { return Steps.empty() && !Pending; }
+    bool Done() const { return steps_.empty() && !pending_; }
     std::vector<TBox> Boxes;
     QStringList Unexpected; // class names
 
@@ -83,36 +83,36 @@ class TModalScript : public QObject {
     };
     void Look() {
         QWidget* w = QApplication::activeModalWidget();
-        if (Pending || !w || !w->isVisible()) return;
-        if (!Steps.empty() && Steps.front().Test(w)) {
+        if (pending_ || !w || !w->isVisible()) return;
+        if (!steps_.empty() && steps_.front().Test(w)) {
             // Acted on from a timer of its own: an act that opens a further modal window
             // blocks, and Qt never re-enters a timer whose handler is still running.
-            Pending = true;
-            QTimer::singleShot(0, this, [this, act = Steps.front().Act, w = QPointer(w)] {
-                Pending = false;
+            pending_ = true;
+            QTimer::singleShot(0, this, [this, act = steps_.front().Act, w = QPointer(w)] {
+                pending_ = false;
                 if (w) act(w);
             });
-            Steps.pop_front();
-            Waiting = nullptr;
+            steps_.pop_front();
+            waiting_ = nullptr;
             return;
         }
-        if (w != Waiting) Waiting = w, Since.start();
+        if (w != waiting_) waiting_ = w, since_.start();
         // A window the last step answered may still be closing while the poll runs in the
         // same pass of its event loop: give it a moment before calling it unexpected.
-        if (Since.elapsed() > (Steps.empty() ? 500 : 2000)) {
+        if (since_.elapsed() > (steps_.empty() ? 500 : 2000)) {
             Unexpected << QString::fromLatin1(w->metaObject()->className());
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
             else
                 w->close();
-            Waiting = nullptr;
+            waiting_ = nullptr;
         }
     }
-    std::deque<TStep> Steps;
-    bool Pending = false;
-    QTimer Poll;
-    QPointer<QWidget> Waiting;
-    QElapsedTimer Since;
+    std::deque<TStep> steps_;
+    bool pending_ = false;
+    QTimer poll_;
+    QPointer<QWidget> waiting_;
+    QElapsedTimer since_;
 };
 
 template <typename T> TModalScript::TTest Is() {

@@ -7,7 +7,7 @@
 
 #include "FilesFixture.h"
 #include "ui/board/BoardAccessibility.h"
-#include "ui/board/StandingWords.h"
+#include "ui/board/BoardWords.h"
 #include "ui/files/FileAccess.h"
 #include "ui/files/LoadWarning.h"
 #include "ui/program/Program.h"
@@ -259,21 +259,11 @@ const TText AnnouncementTexts[] = {
      "New game: triangle, you move first."},
     {"a new game", "Новая игра: треугольник, первым ходит компьютер.",
      "New game: triangle, the computer moves first."},
-    {"a new game of a damaged file's settings", "Новая игра: квадрат.", "New game: square."},
-    {"a new game of a damaged file's settings", "Новая игра: треугольник.", "New game: triangle."},
-    {"a new game of a damaged file's settings", "Новая игра, первыми ходите вы.",
-     "New game, you move first."},
-    {"a new game of a damaged file's settings", "Новая игра, первым ходит компьютер.",
-     "New game, the computer moves first."},
-    {"a new game of a damaged file's settings", "Новая игра.", "New game."},
     {"a loaded game",
      "Загружена игра: треугольник, нормальный уровень, сделано ходов: 37, ваш ход.",
      "Loaded game: triangle, normal level, moves made: 37, your move."},
     {"a loaded game", "Загружена игра: квадрат, лёгкий уровень, сделано ходов: 0, ваш ход.",
      "Loaded game: square, easy level, moves made: 0, your move."},
-    {"a loaded game of a damaged file's settings",
-     "Загружена игра: расстановка 2, уровень 2, сделано ходов: 5, ваш ход.",
-     "Loaded game: arrangement 2, level 2, moves made: 5, your move."},
     {"a square with nothing picked", "Сначала выберите свою фишку.",
      "First pick one of your pieces."},
     {"a key once the human won", "Игра окончена: вы выиграли. Новая игра: F2.",
@@ -595,14 +585,8 @@ class TestTranslation : public QObject {
             TPlayEvent::Started({arSquare, fmComputer, lvNormal}),
             TPlayEvent::Started({arTriangle, fmHuman, lvEasy}),
             TPlayEvent::Started({arTriangle, fmComputer, lvEasy}),
-            TPlayEvent::Started({arSquare, 2, lvNormal}),
-            TPlayEvent::Started({arTriangle, -1, lvNormal}),
-            TPlayEvent::Started({2, fmHuman, lvNormal}),
-            TPlayEvent::Started({-1, fmComputer, lvNormal}),
-            TPlayEvent::Started({2, 2, lvNormal}),
             TPlayEvent::Resumed({arTriangle, fmHuman, lvNormal}, 37),
             TPlayEvent::Resumed({arSquare, fmComputer, lvEasy}, 0),
-            TPlayEvent::Resumed({2, fmHuman, 2}, 5),
             TPlayEvent::NothingPicked(8, 4),
             TPlayEvent::Over(TGameResult::HumanWon),
             TPlayEvent::Over(TGameResult::ComputerWon),

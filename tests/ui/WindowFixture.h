@@ -131,23 +131,23 @@ inline void StartComputerMove(TForm1& form, TMoveRec move) {
 // as by Esc. Returns the window that was seen, or null if none opened.
 class TModalAnswer : public QObject {
   public:
-    explicit TModalAnswer(std::function<void(QWidget*)> act = {}) : Act(std::move(act)) {
-        Poll.setInterval(5);
-        connect(&Poll, &QTimer::timeout, this, [this] {
+    explicit TModalAnswer(std::function<void(QWidget*)> act = {}) : act_(std::move(act)) {
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w) return;
-            Poll.stop();
+            poll_.stop();
             Seen = w;
-            if (Act) Act(w);
+            if (act_) act_(w);
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
         });
-        Poll.start();
+        poll_.start();
     }
     QPointer<QWidget> Seen;
 
   private:
-    std::function<void(QWidget*)> Act;
-    QTimer Poll;
+    std::function<void(QWidget*)> act_;
+    QTimer poll_;
 };
 
 // Menu shortcuts reach the window only while it is the active one.

@@ -2,7 +2,7 @@
 #include "ui/board/BoardAccessibility.h"
 
 #include "ui/board/BoardKeyboard.h"
-#include "ui/board/StandingWords.h"
+#include "ui/board/BoardWords.h"
 #include "ui/vcl/Image.h"
 
 #include <QAccessible>
@@ -39,77 +39,6 @@ TSquareContent ContentOf(TSquarePicture picture) {
     return TSquareContent::Empty;
 }
 
-// Only a damaged saved game brings settings the settings window does not offer; a new game
-// of those is told without them. Whole sentences, so that a language words them its own way.
-QString NewGameText(const TGameSettings& settings) {
-    // Rows: square, triangle, another arrangement; columns: the human first, the computer
-    // first, another first mover.
-    static constexpr const char* Texts[3][3] = {
-        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первыми ходите вы."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат, первым ходит компьютер."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: квадрат.")},
-        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник, первыми ходите вы."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility",
-                           "Новая игра: треугольник, первым ходит компьютер."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра: треугольник.")},
-        {QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первыми ходите вы."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра, первым ходит компьютер."),
-         QT_TRANSLATE_NOOP("TBoardAccessibility", "Новая игра.")},
-    };
-    const int row = settings.Arrangement == arSquare     ? 0
-                    : settings.Arrangement == arTriangle ? 1
-                                                         : 2;
-    const int column = settings.FirstMover == fmHuman      ? 0
-                       : settings.FirstMover == fmComputer ? 1
-                                                           : 2;
-    return QCoreApplication::translate("TBoardAccessibility", Texts[row][column]);
-}
-
-// What the reader says of an event; nothing for the ones the board itself shows.
-QString EventText(const TPlayEvent& e) {
-    switch (e.Kind) {
-    case TPlayEventKind::PiecePicked:
-        return QCoreApplication::translate("TBoardAccessibility", "Выбрана фишка %1")
-            .arg(SquareName(e.X, e.Y));
-    case TPlayEventKind::MoveShown:
-        return (e.Side == TSide::Human
-                    ? QCoreApplication::translate("TBoardAccessibility", "Вы: %1")
-                    : QCoreApplication::translate("TBoardAccessibility", "Компьютер: %1"))
-            .arg(MoveText(e.Move));
-    case TPlayEventKind::ComputerPassed:
-        return QCoreApplication::translate("TBoardAccessibility",
-                                           "Компьютеру некуда ходить: ваш ход.");
-    case TPlayEventKind::PairTakenBack:
-        return QCoreApplication::translate("TBoardAccessibility",
-                                           "Ходы взяты назад: ваш %1, компьютера %2.")
-            .arg(MoveText(e.Move), MoveText(e.Reply));
-    case TPlayEventKind::GameEnded:
-        return ResultText(e.Result);
-    case TPlayEventKind::MoveRefused:
-        return QCoreApplication::translate("TBoardAccessibility", "Фишка %1 не может пойти на %2.")
-            .arg(SquareName(e.Move.FromX, e.Move.FromY), SquareName(e.Move.ToX, e.Move.ToY));
-    case TPlayEventKind::UndoRefused:
-        return QCoreApplication::translate("TBoardAccessibility", "Нечего взять назад.");
-    case TPlayEventKind::NewGameStarted:
-        return NewGameText(e.Settings);
-    case TPlayEventKind::HintGiven:
-        return QCoreApplication::translate("TBoardAccessibility", "Подсказка: %1.")
-            .arg(MoveText(e.Move));
-    case TPlayEventKind::NoHint:
-        return QCoreApplication::translate("TBoardAccessibility",
-                                           "Подсказки нет: вам некуда ходить.");
-    case TPlayEventKind::LoadedGameResumed:
-        return LoadedGameText(e.Settings, e.MoveCount, e.Side);
-    case TPlayEventKind::PickRefused:
-        return NothingPickedText();
-    case TPlayEventKind::GameIsOver:
-        return GameOverText(e.Result);
-    case TPlayEventKind::PieceDropped:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 TBoardAccessibility::TBoardAccessibility(QWidget& board, const TSquareImages& squares,
@@ -119,9 +48,8 @@ TBoardAccessibility::TBoardAccessibility(QWidget& board, const TSquareImages& sq
     // Known before anything names the board, which makes Qt ask for its interface.
     Boards().insert(&board_, this);
     for (TAnnouncer*& announcer : announcers_) announcer = new TAnnouncer(&board_);
-    board_.setAccessibleName(tr("Доска"));
-    board_.setAccessibleDescription(
-        tr("Стрелки выбирают поле, пробел или Enter действуют на нём, как щелчок."));
+    board_.setAccessibleName(BoardName());
+    board_.setAccessibleDescription(BoardDescription());
     connect(&board_, &QObject::destroyed, [board = &board_] { Boards().remove(board); });
     connect(&keyboard_, &TBoardKeyboard::FrameChanged, this, &TBoardAccessibility::FrameChanged);
     connect(&keyboard_, &TBoardKeyboard::EdgeReached, this, [this] { Announce(EdgeText()); });
@@ -157,22 +85,7 @@ TSquareContent TBoardAccessibility::Content(int x, int y) const {
 }
 
 QString TBoardAccessibility::SquareText(int x, int y) const {
-    QString text;
-    switch (Content(x, y)) {
-    case TSquareContent::Empty:
-        text = tr("%1, пусто");
-        break;
-    case TSquareContent::Human:
-        text = tr("%1, ваша фишка");
-        break;
-    case TSquareContent::Computer:
-        text = tr("%1, фишка компьютера");
-        break;
-    case TSquareContent::Picked:
-        text = tr("%1, ваша выбранная фишка");
-        break;
-    }
-    return text.arg(SquareName(x, y));
+    return SquareContentText(x, y, Content(x, y));
 }
 
 bool TBoardAccessibility::Framed(int x, int y) const {

@@ -6,8 +6,8 @@
 #include "game/Board.h"
 #include "game/PlayReport.h"
 #include "ui/board/Announcer.h"
+#include "ui/board/BoardWords.h"
 #include "ui/board/SquareImages.h"
-#include "ui/board/StandingWords.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -19,9 +19,6 @@
 class QTimer;
 class QWidget;
 class TBoardKeyboard;
-
-// What a square shows.
-enum class TSquareContent { Empty, Human, Computer, Picked };
 
 class TBoardAccessibility : public QObject {
     Q_OBJECT

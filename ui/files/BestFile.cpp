@@ -164,11 +164,11 @@ THighScoreTable TBestFile::GetTable() {
     return table;
 }
 
-void TBestFile::UpdateTable(const std::function<bool(THighScoreTable&)>& Enter) {
+void TBestFile::UpdateTable(const std::function<bool(THighScoreTable&)>& enter) {
     TBestLock lock(path_, WriteFailed());
     const std::unique_ptr<TOpenBest> best = OpenBest(path_, lock);
     THighScoreTable table = best ? ReadTable(*best, path_) : DefaultHighScoreTable();
-    if (Enter(table)) WriteTable(path_, table, best.get());
+    if (enter(table)) WriteTable(path_, table, best.get());
 }
 
 bool FolderTakesNewFiles(const QString& dir) {

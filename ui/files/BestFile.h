@@ -23,7 +23,7 @@ class TBestFile : public IHighScoreFile {
     // only those are read; a missing one is created holding the default table.
     THighScoreTable GetTable() override;
     // Rewrites the first 96 bytes and keeps the rest of the file as it is.
-    void UpdateTable(const std::function<bool(THighScoreTable&)>& Enter) override;
+    void UpdateTable(const std::function<bool(THighScoreTable&)>& enter) override;
 
     // How long a use of the file waits for another copy of the game to be done with it.
     static inline std::chrono::milliseconds LockWait{5000};

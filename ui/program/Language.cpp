@@ -41,14 +41,15 @@ TLanguage SystemLanguage() {
 void TTranslators::Install(QCoreApplication& app, TLanguage language) {
     if (language == TLanguage::English) {
         // Built into the program: without it the English program would not be English.
-        [[maybe_unused]] const bool loaded = Program.load(QStringLiteral(":/i18n/tovra2000_en.qm"));
+        [[maybe_unused]] const bool loaded =
+            program_.load(QStringLiteral(":/i18n/tovra2000_en.qm"));
         assert(loaded && "the English translation is built into the program");
-        app.installTranslator(&Program);
+        app.installTranslator(&program_);
         return;
     }
     // Qt's own texts (file dialog, message box buttons, the command line's help) in Russian,
     // where Debian's translations are installed.
-    if (Qt.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&Qt);
+    if (qt_.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt_);
 }

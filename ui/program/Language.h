@@ -26,6 +26,6 @@ class TTranslators {
     void Install(QCoreApplication& app, TLanguage language);
 
   private:
-    QTranslator Program;
-    QTranslator Qt;
+    QTranslator program_;
+    QTranslator qt_;
 };

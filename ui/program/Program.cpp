@@ -45,7 +45,7 @@ void NameApplication(QCoreApplication& app, TTranslators& translators) {
 class TAfterFirstSight : public QObject {
   public:
     TAfterFirstSight(QWidget& window, std::function<void()> work)
-        : QObject(&window), Window(window), Work(std::move(work)) {
+        : QObject(&window), window_(window), work_(std::move(work)) {
         qApp->installEventFilter(this);
     }
 
@@ -54,7 +54,7 @@ class TAfterFirstSight : public QObject {
         switch (event->type()) {
         case QEvent::Paint:
             // After this turn of the loop, which puts the drawing on the screen.
-            if (watched == &Window) QTimer::singleShot(0, this, [this] { Run(); });
+            if (watched == &window_) QTimer::singleShot(0, this, [this] { Run(); });
             break;
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
@@ -71,15 +71,15 @@ class TAfterFirstSight : public QObject {
 
   private:
     void Run() {
-        if (Done) return;
-        Done = true;
+        if (done_) return;
+        done_ = true;
         qApp->removeEventFilter(this);
-        Work();
+        work_();
     }
 
-    QWidget& Window;
-    std::function<void()> Work;
-    bool Done = false;
+    QWidget& window_;
+    std::function<void()> work_;
+    bool done_ = false;
 };
 
 } // namespace
@@ -95,25 +95,26 @@ struct TProgramWindows::TOthers {
 };
 
 TProgramWindows::TProgramWindows(std::unique_ptr<TForm1> form1, bool othersNow)
-    : Main(std::move(form1)) {
+    : main_(std::move(form1)) {
     if (othersNow) MakeOthers();
 }
 
 void TProgramWindows::MakeOthers() {
-    if (Others) return;
-    Others = std::make_unique<TOthers>(*Main);
-    Main->Forms = {&Others->Form2, &Others->Form3, &Others->Form4, &Others->Form5, &Others->Form6};
+    if (others_) return;
+    others_ = std::make_unique<TOthers>(*main_);
+    main_->Forms = {&others_->Form2, &others_->Form3, &others_->Form4, &others_->Form5,
+                    &others_->Form6};
 }
 
 // The other five are the main window's children: they go first.
 TProgramWindows::~TProgramWindows() {
-    Others.reset();
+    others_.reset();
 }
 
 TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
                              const TMainWindowMaker& makeMainWindow)
-    : Translators(std::make_unique<TTranslators>()) {
-    NameApplication(app, *Translators);
+    : translators_(std::make_unique<TTranslators>()) {
+    NameApplication(app, *translators_);
     app.Title = QCoreApplication::applicationName();
     // Lets desktop shells match the window to its installed menu entry.
     app.setDesktopFileName(QStringLiteral("org.example.tovra2000"));
@@ -128,11 +129,11 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
     // The main window goes on screen alone: the other five, their fonts, icons and textures
     // take more than the main window's own start, and none of them is seen at first sight;
     // nor is the program's icon, which the desktop shows beside the window.
-    Windows = std::make_unique<TProgramWindows>(
+    windows_ = std::make_unique<TProgramWindows>(
         makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>(), false);
-    TForm1& form1 = Windows->Form1();
+    TForm1& form1 = windows_->Form1();
     app.MainForm = &form1;
-    new TAfterFirstSight(form1, [&app, &form1, windows = Windows.get(), path = line.FileName] {
+    new TAfterFirstSight(form1, [&app, &form1, windows = windows_.get(), path = line.FileName] {
         // Drawn at every size from 16 to 256 and handed to the window system whole, it took
         // some milliseconds of the start; the desktop takes it up as it comes.
         app.setWindowIcon(Pictures::ProgramIcons());
@@ -154,8 +155,8 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
 TProgramSetup::~TProgramSetup() = default;
 
 TForm1& TProgramSetup::Form1() const {
-    assert(Windows);
-    return Windows->Form1();
+    assert(windows_);
+    return windows_->Form1();
 }
 
 std::optional<int> AnswerWithoutWindows(int argc, char** argv) {

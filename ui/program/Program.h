@@ -25,14 +25,14 @@ class TProgramWindows {
     TProgramWindows(const TProgramWindows&) = delete;
     TProgramWindows& operator=(const TProgramWindows&) = delete;
 
-    TForm1& Form1() const { return *Main; }
+    TForm1& Form1() const { return *main_; }
     // Makes the other five, once, in their order, and hands them to the main window.
     void MakeOthers();
 
   private:
     struct TOthers;
-    std::unique_ptr<TForm1> Main;
-    std::unique_ptr<TOthers> Others;
+    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TOthers> others_;
 };
 
 class TProgramSetup {
@@ -57,8 +57,8 @@ class TProgramSetup {
 
   private:
     // Declared before the windows, so that it outlives them.
-    std::unique_ptr<TTranslators> Translators;
-    std::unique_ptr<TProgramWindows> Windows;
+    std::unique_ptr<TTranslators> translators_;
+    std::unique_ptr<TProgramWindows> windows_;
 };
 
 // Answers a line that shows no window, before main() makes the windowed application: help,

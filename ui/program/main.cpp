@@ -4,8 +4,8 @@
 
 int main(int argc, char** argv) {
     if (const std::optional<int> code = AnswerWithoutWindows(argc, argv)) return *code;
-    TApplication Application(argc, argv);
-    TProgramSetup Program(Application, Application.arguments());
-    if (Program.ExitCode) return *Program.ExitCode;
-    return Application.exec();
+    TApplication application(argc, argv);
+    TProgramSetup program(application, application.arguments());
+    if (program.ExitCode) return *program.ExitCode;
+    return application.exec();
 }

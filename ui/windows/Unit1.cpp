@@ -22,6 +22,13 @@
 #include <optional>
 #include <utility>
 
+namespace {
+
+// Whoever starts Timer2 sets its interval first, so the designed one never takes effect.
+constexpr int Timer2DesignedInterval = 300;
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Товра2000"));
     // Single border: a close and a minimise button, no maximise.
@@ -33,7 +40,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Timer1->SetInterval(ComputerTurnInterval);
     connect(Timer1, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer1Timer(); }); });
     Timer2 = new TTimer(this);
-    Timer2->SetInterval(300);
+    Timer2->SetInterval(Timer2DesignedInterval);
     connect(Timer2, &TTimer::OnTimer, this, [this] { RunHandler([this] { Timer2Timer(); }); });
 
     CreateMenu();
@@ -48,9 +55,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // Placed before the window system has the window, so that the window manager puts the
 // frame's corner where it is asked to, however tall it draws the title bar.
 void TForm1::setVisible(bool visible) {
-    if (visible && !Placed_) {
+    if (visible && !placed_) {
         CentreOnScreen(this);
-        Placed_ = true;
+        placed_ = true;
     }
     QMainWindow::setVisible(visible);
 }
@@ -153,19 +160,19 @@ void TForm1::FormCreate() {
     // back to the board whenever it becomes active again.
     setFocusProxy(Board);
     PaintControls(first);
-    Untold_ = first;
+    untold_ = first;
 }
 
 // A reader reads the window and the board as the window becomes active, and drops a text
 // that comes before them: the game is told after them, once, when a reader is there. A game
 // loaded before that is told by its own report.
 bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && Untold_ && QAccessible::isActive())
+    if (event->type() == QEvent::WindowActivate && untold_ && QAccessible::isActive())
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!Untold_) return;
-                const TPlayReport first = *std::exchange(Untold_, std::nullopt);
+                if (!untold_) return;
+                const TPlayReport first = *std::exchange(untold_, std::nullopt);
                 Paint(first);
             },
             Qt::QueuedConnection);

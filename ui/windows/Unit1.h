@@ -103,7 +103,7 @@ class TForm1 : public QMainWindow {
     // The high-score file: beside the program when it may write there, else in the user's
     // data folder; chosen at first use unless set before.
     const QString& BestFilePath();
-    void SetBestFilePath(const QString& path) { BestFilePath_ = path; }
+    void SetBestFilePath(const QString& path) { bestFilePath_ = path; }
     // The best-games window, modal, read afresh from the high-score file.
     void ShowBestGames();
 
@@ -116,10 +116,10 @@ class TForm1 : public QMainWindow {
 
     // The tie-break draws of the computer's choice; a clock-reseeded generator unless a
     // caller supplies its own, which must outlive the window.
-    void SetRandomDraw(IRandomDraw& random) { Computer.SetRandomDraw(random); }
+    void SetRandomDraw(IRandomDraw& random) { computer_.SetRandomDraw(random); }
 
     // Handlers.
-    void clickris(TImage* Sender);
+    void clickris(TImage* sender);
     void Timer1Timer();
     void Timer2Timer();
     void N3Click();          // new game
@@ -136,7 +136,7 @@ class TForm1 : public QMainWindow {
 
     // Shows what a step of play reports: the board first (the screen reader, the pictures,
     // the face), then the menu items and the timers, and last the record dialog.
-    void Paint(const TPlayReport& Report);
+    void Paint(const TPlayReport& report);
 
     TImage* PieceImage(int x, int y) const;
 
@@ -150,13 +150,13 @@ class TForm1 : public QMainWindow {
     void FormCreate();
     void CreateMenu();
 
-    void PaintControls(const TPlayReport& Report);
+    void PaintControls(const TPlayReport& report);
     void RunClock(TClockRun clock);
 
-    TClockRandom ClockRandom;
-    TComputerPlayer Computer{ClockRandom};
-    QString BestFilePath_;
-    bool Placed_ = false;
+    TClockRandom clockRandom_;
+    TComputerPlayer computer_{clockRandom_};
+    QString bestFilePath_;
+    bool placed_ = false;
     // The first game's report, until the reader is told of it or another report is painted.
-    std::optional<TPlayReport> Untold_;
+    std::optional<TPlayReport> untold_;
 };

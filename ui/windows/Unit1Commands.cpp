@@ -5,7 +5,7 @@
 
 #include "storage/SavedGameFile.h"
 #include "ui/board/BoardView.h"
-#include "ui/board/StandingWords.h"
+#include "ui/board/BoardWords.h"
 #include "ui/files/FileAccess.h"
 #include "ui/files/LoadWarning.h"
 #include "ui/files/SavedGames.h"

@@ -13,14 +13,14 @@
 
 #include <cassert>
 
-void TForm1::clickris(TImage* Sender) {
-    assert(Sender);
-    const TSquare square = TSquare::OfTag(Sender->Tag);
+void TForm1::clickris(TImage* sender) {
+    assert(sender);
+    const TSquare square = TSquare::OfTag(sender->Tag);
     Paint(Flow.Click(square.X, square.Y));
 }
 
 void TForm1::Timer1Timer() {
-    Paint(Flow.ComputerTurn(Computer));
+    Paint(Flow.ComputerTurn(computer_));
 }
 
 void TForm1::Timer2Timer() {
@@ -32,22 +32,22 @@ void TForm1::N12Click() {
 }
 
 void TForm1::N17Click() {
-    Paint(Flow.Hint(Computer));
+    Paint(Flow.Hint(computer_));
 }
 
-void TForm1::Paint(const TPlayReport& Report) {
-    Untold_.reset();
-    Board->Show(Report, Flow.Screen());
-    PaintControls(Report);
+void TForm1::Paint(const TPlayReport& report) {
+    untold_.reset();
+    Board->Show(report, Flow.Screen());
+    PaintControls(report);
 }
 
-void TForm1::PaintControls(const TPlayReport& Report) {
-    if (Report.SaveAvailable) N5->setEnabled(*Report.SaveAvailable);
-    if (Report.UndoAvailable) N12->setEnabled(*Report.UndoAvailable);
-    if (Report.HintAvailable) N17->setEnabled(*Report.HintAvailable);
-    if (Report.Clock) RunClock(*Report.Clock);
+void TForm1::PaintControls(const TPlayReport& report) {
+    if (report.SaveAvailable) N5->setEnabled(*report.SaveAvailable);
+    if (report.UndoAvailable) N12->setEnabled(*report.UndoAvailable);
+    if (report.HintAvailable) N17->setEnabled(*report.HintAvailable);
+    if (report.Clock) RunClock(*report.Clock);
     // Last of all: it may open modal windows, and no timer is running any more.
-    if (Report.AskRecordName) UpdateHighScores();
+    if (report.AskRecordName) UpdateHighScores();
 }
 
 // Timer1 starts the computer's turn, Timer2 shows a move; at most one of them runs.

@@ -31,9 +31,9 @@ class TWindowDialogs : public IHighScoreDialogs {
         return true;
     }
 
-    void ShowBestGames(int32_t Arrangement, int Place) override {
+    void ShowBestGames(int32_t arrangement, int place) override {
         assert(form_.Forms.Form4);
-        form_.Forms.Form4->OpenOnEntry(Arrangement, Place);
+        form_.Forms.Form4->OpenOnEntry(arrangement, place);
         form_.ShowBestGames();
     }
 
@@ -44,11 +44,11 @@ class TWindowDialogs : public IHighScoreDialogs {
 } // namespace
 
 const QString& TForm1::BestFilePath() {
-    if (BestFilePath_.isEmpty())
-        BestFilePath_ =
+    if (bestFilePath_.isEmpty())
+        bestFilePath_ =
             ChooseBestFilePath(QCoreApplication::applicationDirPath(),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    return BestFilePath_;
+    return bestFilePath_;
 }
 
 void TForm1::ShowBestGames() {

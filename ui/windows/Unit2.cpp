@@ -2,7 +2,7 @@
 #include "ui/windows/Unit2.h"
 
 #include "ui/board/Announcer.h"
-#include "ui/board/StandingWords.h"
+#include "ui/board/BoardWords.h"
 #include "ui/vcl/Forms.h"
 #include "ui/windows/DialogLook.h"
 #include "ui/windows/DialogReading.h"
@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cstdlib>
 
 namespace {
 
@@ -27,14 +26,10 @@ constexpr TItems ArrangementItems{arSquare, arTriangle};
 constexpr TItems FirstMoverItems{fmHuman, fmComputer};
 constexpr TItems LevelItems{lvEasy, lvNormal};
 
-// The item of a setting. A value no item stands for (only a damaged saved game brings one)
-// shows as the item nearest to it, so that OK always hands back a setting of the game.
+// The item of a setting; the settings window and the load check let no other value in.
 int ItemOf(int32_t setting, const TItems& items) {
     const auto* item = std::find(items.begin(), items.end(), setting);
-    if (item == items.end())
-        item = std::min_element(items.begin(), items.end(), [setting](int32_t a, int32_t b) {
-            return std::abs(int64_t{a} - setting) < std::abs(int64_t{b} - setting);
-        });
+    assert(item != items.end() && "every setting has its item");
     return static_cast<int>(item - items.begin());
 }
 

@@ -127,9 +127,9 @@ void TForm4::FormCreate() {
             static_cast<TEyeOnlyLabel*>(label)->ReadIn = Entries[i];
 }
 
-void TForm4::OpenOnEntry(int32_t Arrangement, int Place) {
-    assert((Arrangement == arTriangle || Arrangement == arSquare) && Place >= 0 && Place <= 3);
-    firstEntry_ = (Arrangement == arTriangle ? 0 : 3) + std::size_t(Place > 0 ? Place - 1 : 0);
+void TForm4::OpenOnEntry(int32_t arrangement, int place) {
+    assert((arrangement == arTriangle || arrangement == arSquare) && place >= 0 && place <= 3);
+    firstEntry_ = (arrangement == arTriangle ? 0 : 3) + std::size_t(place > 0 ? place - 1 : 0);
 }
 
 void TForm4::FormActivate() {

@@ -63,7 +63,7 @@ class TForm4 : public QDialog {
 
     // The next showing opens on this entry, a new record, instead of triangle place 1; Place 0
     // is the arrangement's first entry.
-    void OpenOnEntry(int32_t Arrangement, int Place);
+    void OpenOnEntry(int32_t arrangement, int place);
 
     void FormCreate();
     // Reads the table (creating the default file when there is none) and fills the labels.

@@ -81,12 +81,6 @@ class SettingsDialogTest : public QObject {
                 for (int l : {0, 1})
                     QTest::addRow("arrangement %d, first %d, level %d", a, f, l)
                         << TChoice{a, f, l} << TChoice{a, f, l};
-        // Values no dialog could have chosen, as a damaged saved game may bring them.
-        QTest::newRow("arrangement 7") << TChoice{7, 0, 1} << TChoice{1, 0, 1};
-        QTest::newRow("arrangement -3") << TChoice{-3, 1, 0} << TChoice{0, 1, 0};
-        QTest::newRow("first mover 2") << TChoice{0, 2, 1} << TChoice{0, 1, 1};
-        QTest::newRow("level 5") << TChoice{1, 0, 5} << TChoice{1, 0, 1};
-        QTest::newRow("level -1") << TChoice{1, 1, -1} << TChoice{1, 1, 1};
     }
 
     // OK without a change hands back the settings the dialog opened on.

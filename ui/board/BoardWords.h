@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a screen reader says of the game as a whole: the game a load resumed, where the game
-// stands when the player asks, the settings as they are, and what a key that changes nothing
-// means.
+// Every word the board speaks or shows: its own name, the squares' names, what happened in a
+// step of the play flow, the game a load resumed, where the game stands when the player asks,
+// the settings as they are, and what a key that changes nothing means. Each is one whole
+// sentence, so that a language words it its own way.
 
 #include "game/PlayFlow.h"
+#include "game/PlayReport.h"
 
 #include <QString>
 
@@ -34,3 +36,15 @@ QString SettingsText(const TGameSettings& settings);
 QString NothingPickedText();
 // An arrow that would take the keyboard's frame off the board.
 QString EdgeText();
+
+// What a square shows.
+enum class TSquareContent { Empty, Human, Computer, Picked };
+// "h4, ваша фишка": the square's name and what stands on it.
+QString SquareContentText(int x, int y, TSquareContent content);
+
+// What the reader says of an event; nothing for the ones the board itself shows.
+QString EventText(const TPlayEvent& event);
+
+// The board's own name and how it is played.
+QString BoardName();
+QString BoardDescription();
