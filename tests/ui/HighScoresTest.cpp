@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -52,6 +53,9 @@ class TestHighScores : public TFolderTest {
 
     void bestGamesWindowLayout() {
         TForm4 f;
+        f.SetBestFilePath(BestFile());
+        // Its pictures are drawn as it first opens.
+        f.show();
         QCOMPARE(f.windowTitle(), QStringLiteral("Лучшие игры"));
         QCOMPARE(f.minimumSize(), QSize(496, 242));
         QCOMPARE(f.maximumSize(), QSize(496, 242));
@@ -160,7 +164,6 @@ class TestHighScores : public TFolderTest {
         QCOMPARE(f.Label1->text(), QStringLiteral("Введите, пожалуйста, ваше имя"));
         QCOMPARE(f.Label1->pos(), QPoint(16, 56));
         QCOMPARE(f.Bevel1->geometry(), QRect(8, 8, 217, 105));
-        QVERIFY(f.Bevel1->geometry().contains(f.Label1->geometry())); // the whole line shows
         QCOMPARE(f.Edit1->geometry(), QRect(44, 80, 149, 24));
         QCOMPARE(f.Edit1->maxLength(), 10);
         QVERIFY(f.Edit1->font().bold() && f.Edit1->font().pixelSize() == 13);
@@ -172,6 +175,11 @@ class TestHighScores : public TFolderTest {
         // OK; Esc keeps the dialog open without a cancel button, and says how to go on.
         for (int opening = 1; opening <= 2; ++opening) {
             const int result = ExecWith(f, [&] {
+                // Fitted as the dialog opens: the whole line shows, and OK wears its icon.
+                QVERIFY(f.Label1->width() >= f.Label1->sizeHint().width());
+                QVERIFY(f.Bevel1->geometry().contains(f.Label1->geometry()));
+                QVERIFY(f.BitBtn1->icon().pixmap(16).toImage() ==
+                        f.style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
                 QVERIFY(f.Image1->Picture() == form1.Image11->Picture());
                 QVERIFY(f.Edit1->text().isEmpty());
                 QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Edit1));

@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 #include "support/Positions.h"
+#include "ui/pictures/Glyphs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -234,6 +235,25 @@ class TestMainWindow : public QObject {
 
     // Alt and a menu's letter open the menu, a letter chooses an item in it, and Ctrl+Q
     // quits: real key presses on the window.
+    // An item's picture, drawn when a menu first asks for it, is the glyph as a plain icon of
+    // it shows, greyed too while the item is off, and crisp at twice the density.
+    void menuPicturesAreTheGlyphsAsDrawn() {
+        using Pictures::TGlyph;
+        for (const qreal dpr : {1.0, 2.0})
+            for (const TGlyph glyph : {TGlyph::UndoArrow, TGlyph::WritingHand}) {
+                const QIcon plain(QPixmap::fromImage(Pictures::Glyph(glyph, dpr)));
+                const QIcon item = Pictures::GlyphIcon(glyph, dpr);
+                QVERIFY(!item.isNull());
+                QCOMPARE(item.availableSizes(), plain.availableSizes());
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                    const QPixmap shown = item.pixmap(QSize(16, 16), dpr, mode);
+                    const QPixmap expected = plain.pixmap(QSize(16, 16), dpr, mode);
+                    QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
+                    QCOMPARE(shown.toImage(), expected.toImage());
+                }
+            }
+    }
+
     void mnemonicsAndCtrlQ() {
         TTestForm1 form;
         QVERIFY(ShowActive(form));

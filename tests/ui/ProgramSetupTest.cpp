@@ -75,8 +75,9 @@ class TestProgramSetup : public TFolderTest {
   private slots:
 
     // The other five windows come once the main window is drawn, in their order, as its
-    // children, and the program's icon with them; a key that reaches the program before that
-    // brings them at once, so that the command it gives finds them.
+    // children, and the program's icon at its larger sizes with them; the window shows with
+    // the small ones. A key that reaches the program before that brings them at once, so that
+    // the command it gives finds them.
     void theOtherWindowsAreThereForTheFirstCommand() {
         auto others = [](const TForm1& form) {
             const QList<QObject*> children = form.children();
@@ -92,6 +93,8 @@ class TestProgramSetup : public TFolderTest {
         {
             TProgramSetup program(App(), {QStringLiteral("tovra2000")}, TestMainWindow(Folder()));
             TForm1& form = program.Form1();
+            QCOMPARE(form.windowIcon().availableSizes(),
+                     (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QTRY_VERIFY(inOrder(others(form)));
             QCOMPARE(form.windowIcon().availableSizes(), Pictures::ProgramIcons().availableSizes());

@@ -465,7 +465,7 @@ class TestTranslation : public QObject {
     void dialogs() {
         const TForms& forms = Form().Forms;
         forms.Form4->SetBestFilePath(Form().BestFilePath());
-        forms.Form4->FormActivate();
+        forms.Form5->SetFaceSource(Form().Image11);
         const struct {
             QWidget* window;
             std::span<const TText> texts;
@@ -473,9 +473,12 @@ class TestTranslation : public QObject {
             {forms.Form2, SettingsTexts}, {forms.Form3, AuthorTexts}, {forms.Form4, BestGamesTexts},
             {forms.Form5, RecordTexts},   {forms.Form6, RulesTexts},
         };
+        // As the player sees them: the windows fit their texts as they first open.
         for (const auto& w : windows) {
+            w.window->show();
             QCOMPARE(TextsOf(w.window), Column(w.texts));
             CheckFits(w.window);
+            w.window->hide();
         }
 
         QStringList heard;
@@ -493,7 +496,9 @@ class TestTranslation : public QObject {
     // Each wrapped text of the rules takes every line of its box, as the Russian ones do, so
     // the items stand as evenly in each language.
     void rulesFillTheirLines() {
-        const TForm6& f = *Form().Forms.Form6;
+        TForm6& f = *Form().Forms.Form6;
+        f.show();
+        f.hide();
         for (const QLabel* label : {f.Label1, f.Label3, f.Label4, f.Label6, f.Label7, f.Label8}) {
             const int line = label->fontMetrics().lineSpacing();
             QVERIFY2(label->heightForWidth(label->width()) / line == label->height() / line,

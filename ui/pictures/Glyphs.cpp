@@ -3,6 +3,7 @@
 
 #include "ui/pictures/Canvas.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -241,8 +242,50 @@ QImage Glyph(TGlyph glyph, qreal dpr) {
     return image;
 }
 
+namespace {
+
+// Answers as the icon of the drawn glyph does, drawing it on the first question that needs
+// its pixels.
+class TGlyphEngine : public QIconEngine {
+  public:
+    TGlyphEngine(TGlyph glyph, qreal dpr) : Which(glyph), Dpr(dpr) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Drawn().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("TGlyphEngine"); }
+    QIconEngine* clone() const override { return new TGlyphEngine(*this); }
+
+  private:
+    const QIcon& Drawn() {
+        if (Icon.isNull()) Icon = QIcon(QPixmap::fromImage(Glyph(Which, Dpr)));
+        return Icon;
+    }
+
+    TGlyph Which;
+    qreal Dpr;
+    QIcon Icon;
+};
+
+} // namespace
+
 QIcon GlyphIcon(TGlyph glyph, qreal dpr) {
-    return QIcon(QPixmap::fromImage(Glyph(glyph, dpr)));
+    return QIcon(new TGlyphEngine(glyph, dpr));
 }
 
 } // namespace Pictures

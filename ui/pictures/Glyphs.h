@@ -19,6 +19,8 @@ enum class TGlyph {
 };
 
 QImage Glyph(TGlyph glyph, qreal dpr);
+// The glyph as an icon, drawn when it is first asked for: the menus' pictures are seen only
+// once a menu opens, and drawing them all took a share of the time before the window showed.
 QIcon GlyphIcon(TGlyph glyph, qreal dpr);
 
 } // namespace Pictures

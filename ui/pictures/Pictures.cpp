@@ -270,10 +270,10 @@ QImage SavedGameIcon(int size) {
     return image;
 }
 
-QIcon ProgramIcons() {
+QIcon ProgramIcons(int largest) {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIcon(size)));
+        if (size <= largest) icon.addPixmap(QPixmap::fromImage(ProgramIcon(size)));
     return icon;
 }
 

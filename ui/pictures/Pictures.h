@@ -31,7 +31,8 @@ QImage Face(TFace face, qreal dpr); // 34 x 34 on white
 // A 2 x 2 board of dark blue squares with yellow lines, an olive ball top-left and a green
 // ball bottom-right; size x size device pixels.
 QImage ProgramIcon(int size);
-QIcon ProgramIcons(); // the icon at the usual sizes from 16 to 256
+// The icon at the usual sizes from 16 to the largest given, at most 256.
+QIcon ProgramIcons(int largest = 256);
 
 // A saved game's file: a page with a turned-down corner and the program's board below it;
 // size x size device pixels, at least 16.

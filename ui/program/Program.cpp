@@ -127,15 +127,16 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
     }
 
     // The main window goes on screen alone: the other five, their fonts, icons and textures
-    // take more than the main window's own start, and none of them is seen at first sight;
-    // nor is the program's icon, which the desktop shows beside the window.
+    // take more than the main window's own start, and none of them is seen at first sight.
     windows_ = std::make_unique<TProgramWindows>(
         makeMainWindow ? makeMainWindow() : std::make_unique<TForm1>(), false);
     TForm1& form1 = windows_->Form1();
     app.MainForm = &form1;
+    // The program's icon comes with the window at the small sizes a task bar shows; drawn at
+    // every size up to 256 and handed to the window system whole, it took some milliseconds
+    // of the start, and the larger sizes follow once the window is drawn.
+    app.setWindowIcon(Pictures::ProgramIcons(48));
     new TAfterFirstSight(form1, [&app, &form1, windows = windows_.get(), path = line.FileName] {
-        // Drawn at every size from 16 to 256 and handed to the window system whole, it took
-        // some milliseconds of the start; the desktop takes it up as it comes.
         app.setWindowIcon(Pictures::ProgramIcons());
         QGuiApplication::sync();
         windows->MakeOthers();

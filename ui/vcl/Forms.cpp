@@ -2,12 +2,15 @@
 #include "ui/vcl/Forms.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
 #include <QStyle>
+
+#include <utility>
 
 namespace {
 
@@ -36,7 +39,32 @@ QPoint CentredFramePosition(const QRect& area, const QSize& frame) {
             Place(area.y(), area.height(), frame.height())};
 }
 
+class TFirstShow : public QObject {
+  public:
+    TFirstShow(QWidget* window, std::function<void()> make)
+        : QObject(window), Make(std::move(make)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            std::exchange(Make, nullptr)();
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> Make;
+};
+
 } // namespace
+
+void OnFirstShow(QWidget* window, std::function<void()> make) {
+    new TFirstShow(window, std::move(make));
+}
 
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
@@ -23,3 +25,8 @@ inline int ShowModal(QDialog& dialog) {
 // to be as wide as the program's other windows' frames, or a title bar and thin edges when
 // none is on screen.
 void CentreOnScreen(QWidget* window);
+
+// Runs make once, as the window is first shown, before its own showEvent sees it: what only
+// the eye needs of a window that may never open (pictures, icons, fonts fitted to the texts)
+// is not made at start, where it cost the program's memory and time.
+void OnFirstShow(QWidget* window, std::function<void()> make);

@@ -64,12 +64,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     RadioGroup3->SetItemIndex(ItemOf(lvNormal, LevelItems));
     connect(RadioGroup3, &TRadioGroup::Click, this, &TForm2::RadioGroup3Click);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("ОК"), this);
+    BitBtn1 = new QPushButton(tr("ОК"), this);
     BitBtn1->setGeometry(232, 8, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
-    BitBtn2 =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Отмена"), this);
+    BitBtn2 = new QPushButton(tr("Отмена"), this);
     BitBtn2->setGeometry(232, 40, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::reject);
 
@@ -80,7 +79,13 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(232, 104, 81, 97);
-    NarrowToFit({Label1});
+    // The style's standard icons, looked up in the desktop's icon theme, were most of the
+    // dialog's making.
+    OnFirstShow(this, [this] {
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        NarrowToFit({Label1});
+    });
 
     Announcer = new TAnnouncer(this);
 

@@ -2,6 +2,7 @@
 #include "ui/windows/Unit3.h"
 
 #include "ui/pictures/Textures.h"
+#include "ui/vcl/Forms.h"
 #include "ui/vcl/Image.h"
 #include "ui/windows/DialogLook.h"
 #include "ui/windows/DialogReading.h"
@@ -35,7 +36,6 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     Image1 = new TImage(this);
     Image1->setGeometry(rect());
     Image1->SetStretch(true);
-    Image1->SetPicture(MarbleTexture(devicePixelRatioF()));
 
     // Made after the picture, so they lie on it; a label paints no background of its own.
     for (std::size_t i = 0; i < CreditLines.size(); ++i) {
@@ -44,11 +44,18 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         if (line.Version) text = text.arg(QStringLiteral(TOVRA_VERSION));
         auto* label = new TEyeOnlyLabel(text, this);
         label->setTextFormat(Qt::PlainText);
-        label->setFont(DialogFont(line.Pixels, true, QFont::Serif));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setGeometry(0, line.Top, width(), label->sizeHint().height());
         Credits[i] = label;
     }
+    // The marble and the serif typeface, which no other window uses, wait for the box to open.
+    OnFirstShow(this, [this] {
+        Image1->SetPicture(MarbleTexture(devicePixelRatioF()));
+        for (std::size_t i = 0; i < CreditLines.size(); ++i) {
+            QLabel* label = Credits[i];
+            label->setFont(DialogFont(CreditLines[i].Pixels, true, QFont::Serif));
+            label->setGeometry(0, CreditLines[i].Top, width(), label->sizeHint().height());
+        }
+    });
 
     SpeedButton1 = new TFlatButton(this, tr("ОК"), QRect(168, 168, 41, 22));
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm3::SpeedButton1Click);

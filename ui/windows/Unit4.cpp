@@ -5,6 +5,7 @@
 #include "ui/files/BestFile.h"
 #include "ui/pictures/Textures.h"
 #include "ui/vcl/Dialogs.h"
+#include "ui/vcl/Forms.h"
 #include "ui/vcl/Image.h"
 #include "ui/windows/DialogLook.h"
 #include "ui/windows/DialogReading.h"
@@ -49,10 +50,9 @@ QLabel* MovesLabel(QWidget* parent, int left, int top) {
     return label;
 }
 
-TImage* Icon(QWidget* parent, const QImage& picture, int left, int top) {
+TImage* Icon(QWidget* parent, int left, int top) {
     auto* icon = new TImage(parent);
     icon->SetTransparent(true);
-    icon->SetPicture(picture);
     icon->setGeometry(left, top, IconSize, IconSize);
     return icon;
 }
@@ -61,13 +61,11 @@ TImage* Icon(QWidget* parent, const QImage& picture, int left, int top) {
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     FixDialogFrame(this, tr("Лучшие игры"), 496, 242);
-    const qreal dpr = devicePixelRatioF();
 
     // Created bottom to top: background, panels, then what stands on them.
     Image1 = new TImage(this);
     Image1->setGeometry(rect());
     Image1->SetStretch(true);
-    Image1->SetPicture(BlueTexture(dpr));
 
     Bevel1 = Bevel(this, QFrame::Box, QRect(16, 48, 225, 145));
     Bevel7 = Bevel(this, QFrame::Box, QRect(256, 48, 225, 145));
@@ -78,8 +76,15 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Bevel5 = Bevel(this, QFrame::VLine, QRect(192, 49, ColumnLineWidth, 142));
     Bevel2 = Bevel(this, QFrame::VLine, QRect(440, 49, 2, 142));
 
-    Image3 = Icon(this, TriangleBoardIcon(dpr), 104, 8);
-    Image2 = Icon(this, SquareBoardIcon(dpr), 344, 8);
+    Image3 = Icon(this, 104, 8);
+    Image2 = Icon(this, 344, 8);
+    // Drawn when the window first opens, as they are seen only there.
+    OnFirstShow(this, [this] {
+        const qreal dpr = devicePixelRatioF();
+        Image1->SetPicture(BlueTexture(dpr));
+        Image3->SetPicture(TriangleBoardIcon(dpr));
+        Image2->SetPicture(SquareBoardIcon(dpr));
+    });
     // The icons are all that tells the two tables apart.
     Image3->setAccessibleName(tr("Треугольник"));
     Image2->setAccessibleName(tr("Квадрат"));

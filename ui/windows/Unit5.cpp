@@ -31,16 +31,6 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(DialogFont(13, false));
     Label1->move(16, 56);
-    // The line was measured for a narrower typeface: narrow the font until it ends inside
-    // the panel.
-    constexpr int roomRight = 221;
-    for (int stretch = 96; stretch >= 70 && 16 + Label1->sizeHint().width() > roomRight;
-         stretch -= 4) {
-        QFont font = Label1->font();
-        font.setStretch(stretch);
-        Label1->setFont(font);
-    }
-    Label1->adjustSize();
 
     // Made before the button, so it comes first in the tab order.
     Edit1 = new QLineEdit(this);
@@ -50,12 +40,27 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     Edit1->setAccessibleName(tr("Ваше имя"));
     Label1->setBuddy(Edit1);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setGeometry(80, 120, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(mrOk); });
 
     Announcer = new TAnnouncer(this);
+
+    // The standard icon and the fitted line wait for the dialog to open, which few games see.
+    OnFirstShow(this, [this] {
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        // The line was measured for a narrower typeface: narrow the font until it ends inside
+        // the panel.
+        constexpr int roomRight = 221;
+        for (int stretch = 96; stretch >= 70 && 16 + Label1->sizeHint().width() > roomRight;
+             stretch -= 4) {
+            QFont font = Label1->font();
+            font.setStretch(stretch);
+            Label1->setFont(font);
+        }
+        Label1->adjustSize();
+    });
 }
 
 void TForm5::FormActivate() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/Unit6.h"
 
+#include "ui/vcl/Forms.h"
 #include "ui/windows/DialogLook.h"
 
 #include <QLabel>
@@ -8,13 +9,12 @@
 
 namespace {
 
-// A label that takes the size of its text.
+// A label that takes the size of its text, once its font is fitted.
 QLabel* FittedLabel(QWidget* parent, const QString& text, int left, int top, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     if (bold) label->setFont(DialogFont(11, true));
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
@@ -65,7 +65,11 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
     Label8 = WrappedLabel(this, tr("4. За один ход нельзя выполнять и прыжок, и перемещение."), 16,
                           224, 473, 17);
 
-    NarrowToFit({Label2, Label1, Label3, Label5, Label4, Label6, Label7, Label8});
+    // Laying out the texts again at each narrower font took longer than the rest of the
+    // window: it waits for the window to open.
+    OnFirstShow(this, [this] {
+        NarrowToFit({Label2, Label1, Label3, Label5, Label4, Label6, Label7, Label8});
+    });
 
     SpeedButton1 = new TFlatButton(this, tr("ОК"), QRect(208, 248, 41, 22));
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm6::SpeedButton1Click);

@@ -24,7 +24,9 @@ class AuthorBoxTest : public QObject {
     void init() { form_ = std::make_unique<TForm3>(); }
     void cleanup() { form_.reset(); }
 
+    // As the player sees it: the picture and the typeface come as the box first opens.
     void frameAndBackground() {
+        form_->show();
         const TForm3& f = *form_;
         QCOMPARE(f.windowTitle(), QStringLiteral("Автор"));
         QCOMPARE(f.minimumSize(), QSize(377, 198));
@@ -38,6 +40,7 @@ class AuthorBoxTest : public QObject {
         const struct {
             int Top, Pixels;
         } expected[6] = {{24, 16}, {40, 16}, {72, 16}, {96, 16}, {128, 13}, {144, 13}};
+        form_->show();
         QSet<QString> texts;
         for (std::size_t i = 0; i < 6; ++i) {
             const QLabel* line = form_->Credits[i];

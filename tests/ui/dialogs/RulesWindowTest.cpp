@@ -71,6 +71,8 @@ class RulesWindowTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QRect, geometry);
         QFETCH(bool, bold);
+        // The texts are fitted as the window first opens.
+        form_->show();
         const TForm6& f = *form_;
         QLabel* const byNumber[] = {nullptr,  f.Label1, f.Label2, f.Label3, f.Label4,
                                     f.Label5, f.Label6, f.Label7, f.Label8};

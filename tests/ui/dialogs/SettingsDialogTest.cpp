@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QWindow>
 
@@ -277,6 +278,16 @@ class SettingsDialogTest : public QObject {
             QStringLiteral("На лёгком уровне сложности вы не сможете попасть в таблицу рекордов."));
         QCOMPARE(f.Label1->geometry(), QRect(232, 104, 81, 97));
         QVERIFY(f.Label1->wordWrap());
+
+        // The buttons wear the style's standard icons from the dialog's first opening on.
+        f.show();
+        const auto same = [&f](const QPushButton* button, QStyle::StandardPixmap standard) {
+            const QImage worn = button->icon().pixmap(16).toImage();
+            return !worn.isNull() && worn == f.style()->standardIcon(standard).pixmap(16).toImage();
+        };
+        QVERIFY(same(f.BitBtn1, QStyle::SP_DialogOkButton));
+        QVERIFY(same(f.BitBtn2, QStyle::SP_DialogCancelButton));
+        f.hide();
     }
 
     // Nothing is cut off: captions and items whole, items below the caption and inside
