@@ -56,11 +56,11 @@ TStanding TPlayFlow::Standing() const {
     case gsHumanPick:
     case gsHumanTarget:
     case gsHumanAnim:
-        s.ToMove = TSide::Human;
+        s.ToMove = cHuman;
         break;
     case gsComputerTurn:
     case gsComputerAnim:
-        s.ToMove = TSide::Computer;
+        s.ToMove = cComputer;
         break;
     default:
         s.Result = screen_.Result;
@@ -269,7 +269,7 @@ void TPlayFlow::CompleteMove(TPlayReport& report, int toX, int toY) {
     CountMove(game_, humanMoved);
     game_.Board(game_.CurrentMove.FromX, game_.CurrentMove.FromY) = cEmpty;
     game_.Board(game_.CurrentMove.ToX, game_.CurrentMove.ToY) = humanMoved ? cHuman : cComputer;
-    report.Tell(TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, game_.CurrentMove));
+    report.Tell(TPlayEvent::Shown(humanMoved ? cHuman : cComputer, game_.CurrentMove));
     MarkLastMove(report, game_.CurrentMove);
     // The display stops before the end test, so nothing ticks while a record is asked.
     report.Clock = TClockRun{TClock::Stopped, 0};

@@ -15,8 +15,6 @@
 #include "game/IComputerPlayer.h"
 #include "game/PlayReport.h"
 
-#include <optional>
-
 // The clocks the flow orders; the window's timers take these and no copies.
 inline constexpr int ComputerTurnInterval = 50; // ms until the computer's turn starts
 inline constexpr int HumanFirstTick = 50;       // ms from the destination click to the first square
@@ -26,7 +24,7 @@ inline constexpr int TickInterval = 400;        // ms between the squares of a m
 // Where the game stands, as a player asks for it at any moment.
 struct TStanding {
     int32_t MoveCount = 0;                  // completed pairs
-    std::optional<TSide> ToMove;            // whose move it is, or is being shown; none once over
+    int32_t ToMove = cEmpty;                // whose move it is, or is being shown; cEmpty once over
     TGameResult Result = TGameResult::None; // once over
     int HumanHome = 0, HumanPieces = 0;     // pieces on their goal squares, of all on the board
     int ComputerHome = 0, ComputerPieces = 0;

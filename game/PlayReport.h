@@ -75,12 +75,10 @@ enum class TPlayEventKind : uint8_t {
     GameIsOver,
 };
 
-enum class TSide : uint8_t { Computer, Human };
-
 struct TPlayEvent {
     TPlayEventKind Kind = TPlayEventKind::PiecePicked;
     int8_t X = 0, Y = 0;
-    TSide Side = TSide::Human;
+    int32_t Side = cHuman; // cComputer or cHuman
     TMoveRec Move;
     TMoveRec Reply;
     TGameResult Result = TGameResult::None;
@@ -91,7 +89,8 @@ struct TPlayEvent {
 
     static TPlayEvent Picked(int x, int y) { return OnSquare(TPlayEventKind::PiecePicked, x, y); }
     static TPlayEvent Dropped(int x, int y) { return OnSquare(TPlayEventKind::PieceDropped, x, y); }
-    static TPlayEvent Shown(TSide side, TMoveRec move) {
+    static TPlayEvent Shown(int32_t side, TMoveRec move) {
+        assert(side == cComputer || side == cHuman);
         TPlayEvent e = Of(TPlayEventKind::MoveShown);
         e.Side = side, e.Move = move;
         return e;
@@ -114,7 +113,7 @@ struct TPlayEvent {
     }
     static TPlayEvent Resumed(TGameSettings settings, int32_t moveCount) {
         TPlayEvent e = Of(TPlayEventKind::LoadedGameResumed);
-        e.Settings = settings, e.MoveCount = moveCount, e.Side = TSide::Human;
+        e.Settings = settings, e.MoveCount = moveCount, e.Side = cHuman;
         return e;
     }
 

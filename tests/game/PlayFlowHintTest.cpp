@@ -99,7 +99,7 @@ TEST(PlayFlowHint, PicksTheSuggestedPieceAsAClickOnItWould) {
         hinted.Click(HumanStep.ToX, HumanStep.ToY);
         EXPECT_EQ(hinted.Game().GameState, gsHumanAnim);
         EXPECT_EQ(EventsOf(RunDisplay(hinted)),
-                  (std::vector{TPlayEvent::Shown(TSide::Human, HumanStep)}));
+                  (std::vector{TPlayEvent::Shown(cHuman, HumanStep)}));
     }
 }
 

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -29,9 +28,8 @@ struct TStandingCase {
     TStanding expected;
 };
 
-TStanding Expect(int32_t pairs, std::optional<TSide> toMove, TGameResult result, int humanHome,
-                 int computerHome, TGameSettings settings, int pieces = 10,
-                 TSquare picked = NoSquare) {
+TStanding Expect(int32_t pairs, int32_t toMove, TGameResult result, int humanHome, int computerHome,
+                 TGameSettings settings, int pieces = 10, TSquare picked = NoSquare) {
     return {pairs, toMove, result, humanHome, pieces, computerHome, pieces, settings, picked};
 }
 
@@ -40,54 +38,54 @@ const TGameSettings TriangleComputerEasy{arTriangle, fmComputer, lvEasy};
 
 const TStandingCase Cases[] = {
     {"a new triangle game, the human first", [](TPlayFlow& f) { f.NewGame(TriangleHumanNormal); },
-     Expect(0, TSide::Human, TGameResult::None, 0, 0, TriangleHumanNormal)},
+     Expect(0, cHuman, TGameResult::None, 0, 0, TriangleHumanNormal)},
     {"a new square game, the computer first",
      [](TPlayFlow& f) {
          f.NewGame({arSquare, fmComputer, lvEasy});
      },
-     Expect(0, TSide::Computer, TGameResult::None, 0, 0, {arSquare, fmComputer, lvEasy}, 9)},
+     Expect(0, cComputer, TGameResult::None, 0, 0, {arSquare, fmComputer, lvEasy}, 9)},
     {"in the middle, a piece picked",
      [](TPlayFlow& f) {
          WritableGame(f) = TriangleGame(HumanNear, fmComputer, lvEasy, gsHumanPick);
          f.Click(1, 5);
      },
-     Expect(5, TSide::Human, TGameResult::None, 9, 4, TriangleComputerEasy, 10, {1, 5})},
+     Expect(5, cHuman, TGameResult::None, 9, 4, TriangleComputerEasy, 10, {1, 5})},
     {"the human's move on its way: nothing picked any more",
      [](TPlayFlow& f) {
          WritableGame(f) = TriangleGame(HumanNear, fmHuman, lvNormal, gsHumanPick);
          f.Click(3, 2);
          f.Click(4, 2);
      },
-     Expect(5, TSide::Human, TGameResult::None, 9, 4, TriangleHumanNormal)},
+     Expect(5, cHuman, TGameResult::None, 9, 4, TriangleHumanNormal)},
     {"the computer to move",
      [](TPlayFlow& f) {
          WritableGame(f) = TriangleGame(HumanNear, fmHuman, lvNormal, gsHumanPick);
          RunHumanMove(f, {3, 4, 2, 2}); // a piece home steps out
      },
-     Expect(5, TSide::Computer, TGameResult::None, 8, 4, TriangleHumanNormal)},
+     Expect(5, cComputer, TGameResult::None, 8, 4, TriangleHumanNormal)},
     {"the computer's move on its way",
      [](TPlayFlow& f) {
          WritableGame(f) = TriangleGame(HumanNear, fmComputer, lvEasy, gsComputerTurn);
          TGivenMove computer({4, 4, 6, 5});
          f.ComputerTurn(computer);
      },
-     Expect(5, TSide::Computer, TGameResult::None, 9, 4, TriangleComputerEasy)},
+     Expect(5, cComputer, TGameResult::None, 9, 4, TriangleComputerEasy)},
     {"over: the human came home second and won",
      [](TPlayFlow& f) {
          WritableGame(f) = TriangleGame(HumanNear, fmComputer, lvEasy, gsHumanPick);
          RunHumanMove(f, {1, 1, 5, 4});
      },
-     Expect(6, std::nullopt, TGameResult::HumanWon, 10, 4, TriangleComputerEasy)},
+     Expect(6, cEmpty, TGameResult::HumanWon, 10, 4, TriangleComputerEasy)},
     {"the goal squares are each side's own",
      [](TPlayFlow& f) { WritableGame(f) = TriangleGame(Swapped, fmHuman, lvNormal, gsHumanPick); },
-     Expect(5, TSide::Human, TGameResult::None, 0, 0, TriangleHumanNormal)},
+     Expect(5, cHuman, TGameResult::None, 0, 0, TriangleHumanNormal)},
     {"a loaded game: the human to move",
      [](TPlayFlow& f) {
          TGameRecord saved = SampleGame();
          saved.MoveCount = 37;
          f.Resume(saved);
      },
-     Expect(37, TSide::Human, TGameResult::None, -1, -1,
+     Expect(37, cHuman, TGameResult::None, -1, -1,
             {SampleGame().Arrangement, SampleGame().FirstMover, SampleGame().Level}, -1)},
 };
 
@@ -135,7 +133,7 @@ TEST(PlayFlowStanding, TheLoadsEventTellsTheResumedGame) {
     const TPlayEvent& e = r.Events[0];
     EXPECT_EQ(e.Kind, TPlayEventKind::LoadedGameResumed);
     EXPECT_EQ(e.MoveCount, 37);
-    EXPECT_EQ(e.Side, TSide::Human);
+    EXPECT_EQ(e.Side, cHuman);
     EXPECT_EQ(e.Settings, (TGameSettings{saved.Arrangement, saved.FirstMover, lvEasy}));
     const TStanding s = flow.Standing();
     EXPECT_EQ(s.MoveCount, e.MoveCount);

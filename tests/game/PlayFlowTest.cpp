@@ -25,7 +25,7 @@ static void PrintTo(const TPlayEvent& e, std::ostream* os) {
         "ended",  "new game", "resumed", "refused", "nothing to take back",
         "hint",   "no hint"};
     *os << kinds[static_cast<int>(e.Kind)] << " (" << int(e.X) << "," << int(e.Y) << ") side "
-        << int(e.Side) << " move " << e.Move.FromX << e.Move.FromY << e.Move.ToX << e.Move.ToY
+        << e.Side << " move " << e.Move.FromX << e.Move.FromY << e.Move.ToX << e.Move.ToY
         << " reply " << e.Reply.FromX << e.Reply.FromY << e.Reply.ToX << e.Reply.ToY << " result "
         << int(e.Result) << " settings " << e.Settings.Arrangement << e.Settings.FirstMover
         << e.Settings.Level << (e.OffTheRecord ? " off the record" : "") << " pairs "
@@ -459,7 +459,7 @@ const TEventCase EventCases[] = {
          f.Click(4, 1);
      },
      [](TPlayFlow& f) { return f.Tick(); },
-     {TPlayEvent::Shown(TSide::Human, HumanStep)}},
+     {TPlayEvent::Shown(cHuman, HumanStep)}},
     {"the start of the computer's move",
      [](TPlayFlow& f) { RunHumanMove(f, HumanStep); },
      [](TPlayFlow& f) {
@@ -474,7 +474,7 @@ const TEventCase EventCases[] = {
          f.ComputerTurn(computer);
      },
      [](TPlayFlow& f) { return f.Tick(); },
-     {TPlayEvent::Shown(TSide::Computer, Reply)}},
+     {TPlayEvent::Shown(cComputer, Reply)}},
     {"the human's move that ends the game",
      [](TPlayFlow& f) {
          SetRows(f, HumanNear, fmComputer);
@@ -482,7 +482,7 @@ const TEventCase EventCases[] = {
          f.Click(1, 4);
      },
      [](TPlayFlow& f) { return f.Tick(); },
-     {TPlayEvent::Shown(TSide::Human, HumanHomeStep), TPlayEvent::Ended(TGameResult::HumanWon)}},
+     {TPlayEvent::Shown(cHuman, HumanHomeStep), TPlayEvent::Ended(TGameResult::HumanWon)}},
     {"the computer's move that ends the game",
      [](TPlayFlow& f) {
          SetRows(f, ComputerNear, fmHuman);
@@ -491,8 +491,7 @@ const TEventCase EventCases[] = {
          f.ComputerTurn(computer);
      },
      [](TPlayFlow& f) { return f.Tick(); },
-     {TPlayEvent::Shown(TSide::Computer, ComputerHomeStep),
-      TPlayEvent::Ended(TGameResult::ComputerWon)}},
+     {TPlayEvent::Shown(cComputer, ComputerHomeStep), TPlayEvent::Ended(TGameResult::ComputerWon)}},
     {"a draw",
      [](TPlayFlow& f) {
          SetRows(f, ComputerHomeHumanNear, fmHuman);
@@ -500,7 +499,7 @@ const TEventCase EventCases[] = {
          f.Click(1, 4);
      },
      [](TPlayFlow& f) { return f.Tick(); },
-     {TPlayEvent::Shown(TSide::Human, HumanHomeStep), TPlayEvent::Ended(TGameResult::Draw)}},
+     {TPlayEvent::Shown(cHuman, HumanHomeStep), TPlayEvent::Ended(TGameResult::Draw)}},
     {"the computer passes",
      [](TPlayFlow& f) { RunHumanMove(f, HumanStep); },
      [](TPlayFlow& f) {

@@ -305,7 +305,7 @@ void TFlowSoak::Tick() {
     // The move is told, then the end of the game, if it ends.
     made_.push_back(move);
     ASSERT_EQ(r.EventCount, game_.GameState == gsGameOver ? 2 : 1);
-    ASSERT_EQ(r.Events[0], TPlayEvent::Shown(humanMoved ? TSide::Human : TSide::Computer, move));
+    ASSERT_EQ(r.Events[0], TPlayEvent::Shown(humanMoved ? cHuman : cComputer, move));
     TBoard expected = beforeMove_;
     expected(move.FromX, move.FromY) = cEmpty;
     expected(move.ToX, move.ToY) = humanMoved ? cHuman : cComputer;

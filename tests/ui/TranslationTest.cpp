@@ -575,8 +575,8 @@ class TestTranslation : public QObject {
         const TMoveRec a6a4{.FromX = 1, .ToX = 1, .FromY = 3, .ToY = 5};
         const TPlayEvent events[] = {
             TPlayEvent::Picked(8, 5),
-            TPlayEvent::Shown(TSide::Human, f2f3),
-            TPlayEvent::Shown(TSide::Computer, b7b5),
+            TPlayEvent::Shown(cHuman, f2f3),
+            TPlayEvent::Shown(cComputer, b7b5),
             TPlayEvent::Passed(),
             TPlayEvent::TakenBack(f2f3, a6a4),
             TPlayEvent::Ended(TGameResult::HumanWon),
@@ -613,39 +613,28 @@ class TestTranslation : public QObject {
         };
         form.N5Click();
         heard << announcers[std::size(events) % announcers.size()]->Text();
-        for (const TStanding& standing : {TStanding{12,
-                                                    TSide::Human,
-                                                    TGameResult::None,
-                                                    3,
-                                                    10,
-                                                    5,
-                                                    10,
-                                                    {arTriangle, fmHuman, lvNormal}},
-                                          TStanding{7,
-                                                    TSide::Computer,
-                                                    TGameResult::None,
-                                                    0,
-                                                    9,
-                                                    1,
-                                                    9,
-                                                    {arSquare, fmComputer, lvEasy}},
-                                          TStanding{30,
-                                                    std::nullopt,
-                                                    TGameResult::HumanWon,
-                                                    10,
-                                                    10,
-                                                    9,
-                                                    10,
-                                                    {arTriangle, fmHuman, lvNormal}},
-                                          TStanding{3,
-                                                    TSide::Human,
-                                                    TGameResult::None,
-                                                    0,
-                                                    10,
-                                                    0,
-                                                    10,
-                                                    {arTriangle, fmHuman, lvEasy},
-                                                    {8, 5}}})
+        for (const TStanding& standing :
+             {TStanding{
+                  12, cHuman, TGameResult::None, 3, 10, 5, 10, {arTriangle, fmHuman, lvNormal}},
+              TStanding{
+                  7, cComputer, TGameResult::None, 0, 9, 1, 9, {arSquare, fmComputer, lvEasy}},
+              TStanding{30,
+                        cEmpty,
+                        TGameResult::HumanWon,
+                        10,
+                        10,
+                        9,
+                        10,
+                        {arTriangle, fmHuman, lvNormal}},
+              TStanding{3,
+                        cHuman,
+                        TGameResult::None,
+                        0,
+                        10,
+                        0,
+                        10,
+                        {arTriangle, fmHuman, lvEasy},
+                        {8, 5}}})
             heard << StandingText(standing);
         heard << EdgeText();
         QCOMPARE(heard, Column(AnnouncementTexts));

@@ -25,9 +25,9 @@ QString LevelWords(int32_t level) {
                            : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "нормальный уровень"));
 }
 
-QString TurnWords(TSide side) {
-    return side == TSide::Human ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "ваш ход"))
-                                : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "ход компьютера"));
+QString TurnWords(int32_t side) {
+    return side == cHuman ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "ваш ход"))
+                          : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "ход компьютера"));
 }
 
 QString FirstMoverWords(int32_t firstMover) {
@@ -80,7 +80,7 @@ QString ResultText(TGameResult result) {
     return {};
 }
 
-QString LoadedGameText(const TGameSettings& settings, int32_t moveCount, TSide toMove) {
+QString LoadedGameText(const TGameSettings& settings, int32_t moveCount, int32_t toMove) {
     return Tr(QT_TRANSLATE_NOOP("TBoardAccessibility",
                                 "Загружена игра: %1, %2, сделано ходов: %3, %4."))
         .arg(ArrangementWord(settings.Arrangement), LevelWords(settings.Level))
@@ -122,10 +122,10 @@ QString EdgeText() {
 }
 
 QString StandingText(const TStanding& s) {
-    QString moves = s.ToMove
+    QString moves = s.ToMove != cEmpty
                         ? Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сделано ходов: %1, %2."))
                               .arg(s.MoveCount)
-                              .arg(TurnWords(*s.ToMove))
+                              .arg(TurnWords(s.ToMove))
                         : Tr(QT_TRANSLATE_NOOP("TBoardAccessibility", "Сделано ходов: %1. %2"))
                               .arg(s.MoveCount)
                               .arg(GameOverText(s.Result));
@@ -171,7 +171,7 @@ QString EventText(const TPlayEvent& e) {
         return QCoreApplication::translate("TBoardAccessibility", "Выбрана фишка %1")
             .arg(SquareName(e.X, e.Y));
     case TPlayEventKind::MoveShown:
-        return (e.Side == TSide::Human
+        return (e.Side == cHuman
                     ? QCoreApplication::translate("TBoardAccessibility", "Вы: %1")
                     : QCoreApplication::translate("TBoardAccessibility", "Компьютер: %1"))
             .arg(MoveText(e.Move));

@@ -16,7 +16,7 @@ QString SquareName(int x, int y);
 QString MoveText(const TMoveRec& move);
 
 // "Загружена игра: треугольник, нормальный уровень, сделано ходов: 37, ваш ход."
-QString LoadedGameText(const TGameSettings& settings, int32_t moveCount, TSide toMove);
+QString LoadedGameText(const TGameSettings& settings, int32_t moveCount, int32_t toMove);
 
 // The pairs made, whose move it is or the result, each side's pieces home, the arrangement and
 // the level.
