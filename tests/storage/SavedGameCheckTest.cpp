@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SavedGameCheck.h"
 
-#include "SampleGame.h"
+#include "SampleGameBytes.h"
 
 #include <gtest/gtest.h>
 

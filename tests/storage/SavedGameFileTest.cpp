@@ -3,7 +3,7 @@
 
 #include "storage/SavedGameCheck.h"
 
-#include "SampleGame.h"
+#include "SampleGameBytes.h"
 #include "StorageSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "StorageSupport.h"
 
-#include "SampleGame.h"
+#include "SampleGameBytes.h"
 
 #include <gtest/gtest.h>
 
