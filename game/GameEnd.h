@@ -12,10 +12,10 @@ inline constexpr int geComputerDone = 1;
 inline constexpr int geHumanDone = 2;
 inline constexpr int geBothDone = 3;
 
-// geNone, geComputerDone, geHumanDone or geBothDone. Reads Board and GoalMap only.
+// geNone, geComputerDone, geHumanDone or geBothDone. Reads board and goalMap only.
 int CheckGameEnd(const TBoard& board, const TBoard& goalMap);
 
-// Counts the move of a side into Game.MoveCount: a pair is complete when the side that moves
+// Counts the move of a side into game.MoveCount: a pair is complete when the side that moves
 // second has moved. The count stops at MaxMoveCount.
 void CountMove(TGameModel& game, bool humanMoved);
 

@@ -8,7 +8,7 @@
 class IComputerPlayer {
   public:
     virtual ~IComputerPlayer() = default;
-    // The move for the computer on Game.Board, or false when it has none. The hint asks it for
+    // The move for the computer on game.Board, or false when it has none. The hint asks it for
     // the human's move on the game turned half round (game/HalfTurn.h).
     virtual bool ChooseMove(const TGameModel& game, TMoveRec& move) = 0;
 };

@@ -3,8 +3,8 @@
 
 #include "game/GameModel.h"
 
-// Numbers the path of a legal move on Game.PathBoard: 11 on the source, then each landing
-// square, the destination last (its number also goes to Game.PathEnd). Where several chains
+// Numbers the path of a legal move on game.PathBoard: 11 on the source, then each landing
+// square, the destination last (its number also goes to game.PathEnd). Where several chains
 // of jumps lead to the destination, the first found in the order right, left, down, up is
 // numbered. Writes PathBoard and PathEnd only.
 void TraceMovePath(TGameModel& game, TMoveRec move);

@@ -15,7 +15,7 @@ inline constexpr const char* BestFileName = "best.ok";
 // The table in a file's first 96 bytes; nothing when the file is shorter.
 std::optional<THighScoreTable> HighScoreTableOf(std::span<const uint8_t> fileBytes);
 
-// The file with Table written over its first 96 bytes: the table, then whatever the old file
+// The file with table written over its first 96 bytes: the table, then whatever the old file
 // held after them. An empty old file gives the table alone.
 std::vector<uint8_t> RewrittenBestFile(const THighScoreTable& table,
                                        std::span<const uint8_t> oldFileBytes);

@@ -47,7 +47,7 @@ THighScoreTable DecodeHighScoreTable(const THighScoreBytes& bytes);
 // The entry of place 1..3 for arrangement 0 or 1.
 std::size_t HighScoreIndex(int32_t arrangement, int place);
 
-// The place 1..3 a win of MoveCount moves takes, or 0 for none (also for an arrangement other
+// The place 1..3 a win of moveCount moves takes, or 0 for none (also for an arrangement other
 // than square or triangle). A result equal to a stored one ranks below it.
 int HighScorePlace(const THighScoreTable& table, int32_t moveCount, int32_t arrangement);
 

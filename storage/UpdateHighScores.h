@@ -15,7 +15,7 @@ class IHighScoreDialogs {
     // The record dialog, modal. False when it was closed without OK; otherwise
     // utf8Name holds the text typed (possibly empty).
     virtual bool AskWinnerName(std::string& utf8Name) = 0;
-    // The best-games window, modal, opened on the new entry: Place (1..3) of Arrangement's
+    // The best-games window, modal, opened on the new entry: place (1..3) of the arrangement's
     // table, or that table's first entry for 0, when the win found no place after all. It reads
     // the file afresh.
     virtual void ShowBestGames(int32_t arrangement, int place) = 0;

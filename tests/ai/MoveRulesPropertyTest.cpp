@@ -40,7 +40,7 @@ TBoard Marks(const TBoard& board, int x, int y) {
 }
 
 // Numbers 11..PathEnd once each, source first and destination last, each pair a step (only
-// in a one-step move) or a jump over a piece onto a square empty on Board.
+// in a one-step move) or a jump over a piece onto a square empty on board.
 testing::AssertionResult PathIsLegal(const TBoard& board, TMoveRec move) {
     TGameModel game;
     game.Board = board;

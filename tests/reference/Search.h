@@ -10,11 +10,11 @@
 
 #include <cstdint>
 
-// Judges SearchBoard with Side to move at Depth (at least 1): the evaluation when Depth has
-// reached SearchDepth or a side has all its pieces home, otherwise the best child for Side
+// Judges SearchBoard with side to move at depth (at least 1): the evaluation when depth has
+// reached SearchDepth or a side has all its pieces home, otherwise the best child for side
 // (the computer, 1, maximises; the human, 2, minimises), equal scores going to the line
 // that ends sooner. A side without a move gets ±NoMoveScore. SearchBoard is restored on
-// return; layers Depth and above are overwritten. Counts every call in NodeCount.
+// return; layers depth and above are overwritten. Counts every call in NodeCount.
 void SearchPosition(TSearchContext& context, int depth, int side, TSearchResult& out);
 
 // The computer's turn by SearchPosition(1, human) of every candidate, at Game.SearchDepth,

@@ -61,7 +61,7 @@ class TForm4 : public QDialog {
     std::array<QLabel*, 3> TriangleMovesLabels{};
     std::array<QLabel*, 3> SquareMovesLabels{};
 
-    // The next showing opens on this entry, a new record, instead of triangle place 1; Place 0
+    // The next showing opens on this entry, a new record, instead of triangle place 1; place 0
     // is the arrangement's first entry.
     void OpenOnEntry(int32_t arrangement, int place);
 
