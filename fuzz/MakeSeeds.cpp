@@ -63,7 +63,7 @@ void Save(const TPlayFlow& flow, const fs::path& file) {
 void WriteSavedGames(const fs::path& dir) {
     fs::create_directories(dir);
     const std::set<int> saveAt = {0, 1, 6, 20, 40};
-    constexpr int UndoAt = 12, PickAt = 30;
+    constexpr int undoAt = 12, pickAt = 30;
     for (int setting = 0; setting < 8; ++setting) {
         const int32_t arrangement = setting & 1, firstMover = (setting >> 1) & 1,
                       level = (setting >> 2) & 1;
@@ -78,14 +78,14 @@ void WriteSavedGames(const fs::path& dir) {
                                  (level == lvNormal ? "-normal-" : "-easy-");
         for (int turn = 0; PlayToHumanTurn(flow, computer) && turn <= 40; ++turn) {
             const std::string name = stem + (turn < 10 ? "0" : "") + std::to_string(turn);
-            if (turn == UndoAt && flow.Screen().UndoAvailable) {
+            if (turn == undoAt && flow.Screen().UndoAvailable) {
                 flow.Undo();
                 Save(flow, dir / (name + "-undone.tvr"));
             }
             TMoveRec m;
             if (!human.Choose(game, m)) break;
             flow.Click(m.FromX, m.FromY);
-            if (turn == PickAt) Save(flow, dir / (name + "-picked.tvr"));
+            if (turn == pickAt) Save(flow, dir / (name + "-picked.tvr"));
             if (saveAt.count(turn)) Save(flow, dir / (name + ".tvr"));
             flow.Click(m.ToX, m.ToY);
         }
