@@ -229,8 +229,11 @@ inline TReach ReachIn(const TReach* store, const TPosition& P, const BitReach::T
 }
 
 // A computer piece's destinations below the human reply node, P.Changed holding the human's
-// move: from Mid, which is filled from Root when first asked for.
-inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps& jumps, int from) {
+// move: from Mid, which is filled from Root when first asked for. JumpsOf gives P's jumps,
+// worked out only when a fill needs them.
+template <class TJumpsOf>
+[[gnu::always_inline]] inline TReach ComputerReach(TTurn& S, const TPosition& P, TJumpsOf jumpsOf,
+                                                   int from) {
     // Built in a local and stored once: reading back a just-stored copy stalls the pipeline.
     TReach mid;
     if (S.Mid[from].Stamp == S.MidStamp) {
@@ -242,7 +245,13 @@ inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps
         S.Mid[from] = mid;
     }
     if (((mid.Looked | Bit(from)) & P.Changed) == 0) return mid;
-    return ReachOf(from, jumps);
+    return ReachOf(from, jumpsOf());
+}
+
+// Whether ComputerReach has the destinations without a fill.
+inline bool ReachKept(const TTurn& S, const TPosition& P, int from) {
+    if (S.Mid[from].Stamp == S.MidStamp) return ((S.Mid[from].Looked | Bit(from)) & P.Changed) == 0;
+    return ((S.Root[from].Looked | Bit(from)) & (S.MidChanged | P.Changed)) == 0;
 }
 
 // The score of the computer's position after moving from `from` to `to`, the human's
@@ -308,14 +317,17 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         const int32_t score = LeafScore(S.L, P, from, to);
         // Every leaf ends at depth 3, never sooner than the parent's best so far: a tie with
         // beta is no better for the parent than a score above it.
-        if (score >= beta &&
-            ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
-             (ComputerReach(S, P, BitReach::TJumps(occupied), from).To & Bit(to)))) {
+        if (score >= beta && ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
+                              (ComputerReach(
+                                   S, P, [occupied] { return BitReach::TJumps(occupied); }, from)
+                                   .To &
+                               Bit(to)))) {
             ++S.Nodes;
             return {score, 3};
         }
     }
     const BitReach::TJumps jumps(occupied);
+    const auto jumpsOf = [&jumps]() -> const BitReach::TJumps& { return jumps; };
 
     // The score alone, the end depth following from it: a result built in memory field by
     // field and read back whole stalls the return. Without a move the line ends here.
@@ -334,7 +346,7 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     if (!S.L.Split) {
         for (uint64_t b = P.Computer; b; b &= b - 1) {
             const int square = std::countr_zero(b);
-            for (uint64_t t = ComputerReach(S, P, jumps, square).To; t; t &= t - 1)
+            for (uint64_t t = ComputerReach(S, P, jumpsOf, square).To; t; t &= t - 1)
                 if (leaf(square, std::countr_zero(t))) return best();
         }
         return best();
@@ -346,7 +358,10 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     // more than Most), with the all-home bonus only if the others are home and a goal square
     // is in reach. Over every free square it needs no destinations, so a piece is filled only
     // when that bound can still beat the best so far, and tried only when the bound over its
-    // own destinations can too.
+    // own destinations can too. Where its destinations are not kept, the bound over its steps
+    // and the landings of its parity comes between: a chain keeps the parity of both
+    // coordinates, and the landings of all the pieces' chains are one fill for the node, where
+    // in a crowded opening most pieces' own fills would show only that they fall short.
     if (~occupied == 0) return best(); // a full board: no piece can move
     const TEvalTables& T = S.L.T;
     int32_t sum = P.HumanTerm;
@@ -354,6 +369,9 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
     const int32_t onStart = sum + P.Distance + topDistance, away = sum + P.Most + topMost;
     const bool goalFree = (~occupied & T.ComputerGoal) != 0;
+    // The landings of every chain in the node, filled on first use.
+    bool landingsKnown = false;
+    uint64_t landings = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
         const int from = std::countr_zero(b);
         const uint64_t others = P.Computer & ~Bit(from);
@@ -364,7 +382,29 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         }
         if (others & T.Corner) rough -= CornerPenalty;
         if (rough <= bestScore || rough < alpha) continue;
-        const uint64_t reach = ComputerReach(S, P, jumps, from).To;
+        // The same bound over its steps and the landings of its parity.
+        if (!ReachKept(S, P, from)) {
+            if (!landingsKnown) {
+                landings = BitReach::Landings(P.Computer, jumps);
+                landingsKnown = true;
+            }
+            const uint64_t may = (BitReach::Neighbours(Bit(from)) & ~occupied) |
+                                 (landings & BitReach::JumpClass(from));
+            int32_t likely = rough;
+            if (others & T.StartArea) {
+                int32_t top = 0;
+                for (uint64_t t = may; t; t &= t - 1)
+                    top = std::max<int32_t>(top, T.Distance[std::countr_zero(t)]);
+                likely += top - topDistance;
+            } else {
+                int32_t top = 0;
+                for (uint64_t t = may; t; t &= t - 1)
+                    top = std::max(top, S.L.Most[std::countr_zero(t)]);
+                likely += top - topMost;
+            }
+            if (likely <= bestScore || likely < alpha) continue;
+        }
+        const uint64_t reach = ComputerReach(S, P, jumpsOf, from).To;
         if (!reach) continue;
         // The same bound over the piece's own destinations.
         int32_t exact = rough;
