@@ -80,6 +80,8 @@ struct TLeafTables {
         }
     };
     TLevels MostLevels, DistanceLevels;
+    // The squares whose Distance, or Most, is at least the index; none past MaxLevel.
+    uint64_t DistanceAtLeast[MaxLevel + 2] = {}, MostAtLeast[MaxLevel + 2] = {};
 
     explicit TLeafTables(const TEvalTables& Tables) : T(Tables) {
         const uint64_t scored = T.ComputerGoal | T.BonusSquares;
@@ -108,6 +110,17 @@ struct TLeafTables {
         for (int s = 0; s < 64; ++s)
             distance[s] = static_cast<uint8_t>(T.Distance[s]); // never negative
         Levels(DistanceLevels, distance);
+        for (int s = 0; s < 64; ++s)
+            for (int v = 0; v <= MaxLevel; ++v) {
+                if (distance[s] >= v) DistanceAtLeast[v] |= Bit(s);
+                if (Most[s] >= v) MostAtLeast[v] |= Bit(s);
+            }
+    }
+
+    // Whether one of the squares has a value of at least v by the table atLeast, as every
+    // square has for v <= 0.
+    static bool Reaches(const uint64_t (&atLeast)[MaxLevel + 2], uint64_t squares, int32_t v) {
+        return v <= 0 || (v <= MaxLevel + 1 && (squares & atLeast[v]) != 0);
     }
 
     // The squares of each value, highest value first. Values lie in 0..MaxLevel.
@@ -382,6 +395,13 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         }
         if (others & T.Corner) rough -= CornerPenalty;
         if (rough <= bestScore || rough < alpha) continue;
+        // Either bound below lets the piece through when one of its squares has at least this
+        // value, the best free square's taken out of rough.
+        const bool onStartArea = (others & T.StartArea) != 0;
+        const uint64_t(&atLeast)[TLeafTables::MaxLevel + 2] =
+            onStartArea ? S.L.DistanceAtLeast : S.L.MostAtLeast;
+        const int32_t need =
+            std::max(bestScore + 1, alpha) - rough + (onStartArea ? topDistance : topMost);
         // The same bound over its steps and the landings of its parity.
         if (!ReachKept(S, P, from)) {
             if (!landingsKnown) {
@@ -390,38 +410,15 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
             }
             const uint64_t may = (BitReach::Neighbours(Bit(from)) & ~occupied) |
                                  (landings & BitReach::JumpClass(from));
-            int32_t likely = rough;
-            if (others & T.StartArea) {
-                int32_t top = 0;
-                for (uint64_t t = may; t; t &= t - 1)
-                    top = std::max<int32_t>(top, T.Distance[std::countr_zero(t)]);
-                likely += top - topDistance;
-            } else {
-                int32_t top = 0;
-                for (uint64_t t = may; t; t &= t - 1)
-                    top = std::max(top, S.L.Most[std::countr_zero(t)]);
-                likely += top - topMost;
-            }
-            if (likely <= bestScore || likely < alpha) continue;
+            if (!TLeafTables::Reaches(atLeast, may, need)) continue;
         }
         const uint64_t reach = ComputerReach(S, P, jumpsOf, from).To;
         if (!reach) continue;
-        // The same bound over the piece's own destinations.
-        int32_t exact = rough;
-        if (others & T.StartArea) {
-            int32_t top = 0;
-            for (uint64_t t = reach; t; t &= t - 1)
-                top = std::max<int32_t>(top, T.Distance[std::countr_zero(t)]);
-            exact += top - topDistance;
-        } else {
-            int32_t top = 0;
-            for (uint64_t t = reach; t; t &= t - 1)
-                top = std::max(top, S.L.Most[std::countr_zero(t)]);
-            exact += top - topMost;
-            if ((others & ~T.ComputerGoal) == 0 && goalFree && !(reach & T.ComputerGoal))
-                exact -= AllHomeBonus;
-        }
-        if (exact <= bestScore || exact < alpha) continue;
+        // The same bound over the piece's own destinations, without the all-home bonus if
+        // they miss the goal.
+        const bool homeMissed = !onStartArea && (others & ~T.ComputerGoal) == 0 && goalFree &&
+                                !(reach & T.ComputerGoal);
+        if (!TLeafTables::Reaches(atLeast, reach, need + (homeMissed ? AllHomeBonus : 0))) continue;
         // The leaves, as LeafScore scores them, with the sums of the piece's others taken out.
         const int32_t onStartBase = sum + P.Distance - T.Distance[from];
         const int32_t ownBase = sum + P.Own - S.L.Own[from];
