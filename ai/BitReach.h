@@ -57,7 +57,8 @@ inline uint64_t Landings(uint64_t from, const TJumps& jumps) {
     return landed;
 }
 
-// The squares with the same column parity and row parity as bit square: all its jumps can reach.
+// The squares of the same column parity and row parity as bit square: the only ones its chains
+// can land on.
 constexpr uint64_t JumpClass(int square) {
     return (0x5555555555555555ull << (square % 2)) &
            (square / 8 % 2 ? 0xFF00FF00FF00FF00ull : 0x00FF00FF00FF00FFull);
