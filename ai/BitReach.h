@@ -46,6 +46,24 @@ struct TJumps {
     }
 };
 
+// Every square a chain of jumps reaches from some square in from. A jump keeps the parity of
+// both coordinates, and a fill from a set is the union of the fills from its squares.
+inline uint64_t Landings(uint64_t from, const TJumps& jumps) {
+    uint64_t landed = 0;
+    for (uint64_t frontier = from; frontier;) {
+        frontier = jumps.From(frontier) & ~landed;
+        landed |= frontier;
+    }
+    return landed;
+}
+
+// The squares of the same column parity and row parity as bit square: the only ones its chains
+// can land on.
+constexpr uint64_t JumpClass(int square) {
+    return (0x5555555555555555ull << (square % 2)) &
+           (square / 8 % 2 ? 0xFF00FF00FF00FF00ull : 0x00FF00FF00FF00FFull);
+}
+
 // Destinations of the piece on bit square; Jumps.Occupied holds every piece, the mover
 // included. Jump rounds repeat until no new square is reached; the mover's own square stays
 // occupied, which parity makes harmless: a chain never stands next to it. Looked receives
@@ -53,11 +71,7 @@ struct TJumps {
 // changes.
 inline uint64_t Destinations(int square, const TJumps& jumps, uint64_t& looked) {
     const uint64_t start = uint64_t{1} << square;
-    uint64_t landed = 0;
-    for (uint64_t frontier = start; frontier;) {
-        frontier = jumps.From(frontier) & ~landed;
-        landed |= frontier;
-    }
+    const uint64_t landed = Landings(start, jumps);
     const uint64_t stood = start | landed;
     looked = Neighbours(stood) | jumps.Beyond(stood);
     return (Neighbours(start) & ~jumps.Occupied) | landed;

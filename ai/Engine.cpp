@@ -80,6 +80,8 @@ struct TLeafTables {
         }
     };
     TLevels MostLevels, DistanceLevels;
+    // The squares whose Distance, or Most, is at least the index; none past MaxLevel.
+    uint64_t DistanceAtLeast[MaxLevel + 2] = {}, MostAtLeast[MaxLevel + 2] = {};
 
     explicit TLeafTables(const TEvalTables& Tables) : T(Tables) {
         const uint64_t scored = T.ComputerGoal | T.BonusSquares;
@@ -108,6 +110,17 @@ struct TLeafTables {
         for (int s = 0; s < 64; ++s)
             distance[s] = static_cast<uint8_t>(T.Distance[s]); // never negative
         Levels(DistanceLevels, distance);
+        for (int s = 0; s < 64; ++s)
+            for (int v = 0; v <= MaxLevel; ++v) {
+                if (distance[s] >= v) DistanceAtLeast[v] |= Bit(s);
+                if (Most[s] >= v) MostAtLeast[v] |= Bit(s);
+            }
+    }
+
+    // Whether one of the squares has a value of at least v by the table atLeast, as every
+    // square has for v <= 0.
+    static bool Reaches(const uint64_t (&atLeast)[MaxLevel + 2], uint64_t squares, int32_t v) {
+        return v <= 0 || (v <= MaxLevel + 1 && (squares & atLeast[v]) != 0);
     }
 
     // The squares of each value, highest value first. Values lie in 0..MaxLevel.
@@ -229,8 +242,11 @@ inline TReach ReachIn(const TReach* store, const TPosition& P, const BitReach::T
 }
 
 // A computer piece's destinations below the human reply node, P.Changed holding the human's
-// move: from Mid, which is filled from Root when first asked for.
-inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps& jumps, int from) {
+// move: from Mid, which is filled from Root when first asked for. JumpsOf gives P's jumps,
+// worked out only when a fill needs them.
+template <class TJumpsOf>
+[[gnu::always_inline]] inline TReach ComputerReach(TTurn& S, const TPosition& P, TJumpsOf jumpsOf,
+                                                   int from) {
     // Built in a local and stored once: reading back a just-stored copy stalls the pipeline.
     TReach mid;
     if (S.Mid[from].Stamp == S.MidStamp) {
@@ -242,7 +258,13 @@ inline TReach ComputerReach(TTurn& S, const TPosition& P, const BitReach::TJumps
         S.Mid[from] = mid;
     }
     if (((mid.Looked | Bit(from)) & P.Changed) == 0) return mid;
-    return ReachOf(from, jumps);
+    return ReachOf(from, jumpsOf());
+}
+
+// Whether ComputerReach has the destinations without a fill.
+inline bool ReachKept(const TTurn& S, const TPosition& P, int from) {
+    if (S.Mid[from].Stamp == S.MidStamp) return ((S.Mid[from].Looked | Bit(from)) & P.Changed) == 0;
+    return ((S.Root[from].Looked | Bit(from)) & (S.MidChanged | P.Changed)) == 0;
 }
 
 // The score of the computer's position after moving from `from` to `to`, the human's
@@ -308,14 +330,17 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         const int32_t score = LeafScore(S.L, P, from, to);
         // Every leaf ends at depth 3, never sooner than the parent's best so far: a tie with
         // beta is no better for the parent than a score above it.
-        if (score >= beta &&
-            ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
-             (ComputerReach(S, P, BitReach::TJumps(occupied), from).To & Bit(to)))) {
+        if (score >= beta && ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
+                              (ComputerReach(
+                                   S, P, [occupied] { return BitReach::TJumps(occupied); }, from)
+                                   .To &
+                               Bit(to)))) {
             ++S.Nodes;
             return {score, 3};
         }
     }
     const BitReach::TJumps jumps(occupied);
+    const auto jumpsOf = [&jumps]() -> const BitReach::TJumps& { return jumps; };
 
     // The score alone, the end depth following from it: a result built in memory field by
     // field and read back whole stalls the return. Without a move the line ends here.
@@ -334,7 +359,7 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     if (!S.L.Split) {
         for (uint64_t b = P.Computer; b; b &= b - 1) {
             const int square = std::countr_zero(b);
-            for (uint64_t t = ComputerReach(S, P, jumps, square).To; t; t &= t - 1)
+            for (uint64_t t = ComputerReach(S, P, jumpsOf, square).To; t; t &= t - 1)
                 if (leaf(square, std::countr_zero(t))) return best();
         }
         return best();
@@ -346,7 +371,10 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     // more than Most), with the all-home bonus only if the others are home and a goal square
     // is in reach. Over every free square it needs no destinations, so a piece is filled only
     // when that bound can still beat the best so far, and tried only when the bound over its
-    // own destinations can too.
+    // own destinations can too. Where its destinations are not kept, the bound over its steps
+    // and the landings of its parity comes between: a chain keeps the parity of both
+    // coordinates, and the landings of all the pieces' chains are one fill for the node, where
+    // in a crowded opening most pieces' own fills would show only that they fall short.
     if (~occupied == 0) return best(); // a full board: no piece can move
     const TEvalTables& T = S.L.T;
     int32_t sum = P.HumanTerm;
@@ -354,6 +382,9 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
     const int32_t onStart = sum + P.Distance + topDistance, away = sum + P.Most + topMost;
     const bool goalFree = (~occupied & T.ComputerGoal) != 0;
+    // The landings of every chain in the node, filled on first use.
+    bool landingsKnown = false;
+    uint64_t landings = 0;
     for (uint64_t b = P.Computer; b; b &= b - 1) {
         const int from = std::countr_zero(b);
         const uint64_t others = P.Computer & ~Bit(from);
@@ -364,24 +395,30 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
         }
         if (others & T.Corner) rough -= CornerPenalty;
         if (rough <= bestScore || rough < alpha) continue;
-        const uint64_t reach = ComputerReach(S, P, jumps, from).To;
-        if (!reach) continue;
-        // The same bound over the piece's own destinations.
-        int32_t exact = rough;
-        if (others & T.StartArea) {
-            int32_t top = 0;
-            for (uint64_t t = reach; t; t &= t - 1)
-                top = std::max<int32_t>(top, T.Distance[std::countr_zero(t)]);
-            exact += top - topDistance;
-        } else {
-            int32_t top = 0;
-            for (uint64_t t = reach; t; t &= t - 1)
-                top = std::max(top, S.L.Most[std::countr_zero(t)]);
-            exact += top - topMost;
-            if ((others & ~T.ComputerGoal) == 0 && goalFree && !(reach & T.ComputerGoal))
-                exact -= AllHomeBonus;
+        // Either bound below lets the piece through when one of its squares has at least this
+        // value, the best free square's taken out of rough.
+        const bool onStartArea = (others & T.StartArea) != 0;
+        const uint64_t(&atLeast)[TLeafTables::MaxLevel + 2] =
+            onStartArea ? S.L.DistanceAtLeast : S.L.MostAtLeast;
+        const int32_t need =
+            std::max(bestScore + 1, alpha) - rough + (onStartArea ? topDistance : topMost);
+        // The same bound over its steps and the landings of its parity.
+        if (!ReachKept(S, P, from)) {
+            if (!landingsKnown) {
+                landings = BitReach::Landings(P.Computer, jumps);
+                landingsKnown = true;
+            }
+            const uint64_t may = (BitReach::Neighbours(Bit(from)) & ~occupied) |
+                                 (landings & BitReach::JumpClass(from));
+            if (!TLeafTables::Reaches(atLeast, may, need)) continue;
         }
-        if (exact <= bestScore || exact < alpha) continue;
+        const uint64_t reach = ComputerReach(S, P, jumpsOf, from).To;
+        if (!reach) continue;
+        // The same bound over the piece's own destinations, without the all-home bonus if
+        // they miss the goal.
+        const bool homeMissed = !onStartArea && (others & ~T.ComputerGoal) == 0 && goalFree &&
+                                !(reach & T.ComputerGoal);
+        if (!TLeafTables::Reaches(atLeast, reach, need + (homeMissed ? AllHomeBonus : 0))) continue;
         // The leaves, as LeafScore scores them, with the sums of the piece's others taken out.
         const int32_t onStartBase = sum + P.Distance - T.Distance[from];
         const int32_t ownBase = sum + P.Own - S.L.Own[from];

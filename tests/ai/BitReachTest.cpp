@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's bit-set destinations against the reference's MarkReachable, and the promise
 // the engine's store of destinations rests on: changing a square the fill did not look at
-// changes nothing.
+// changes nothing; and the one its bound over all chains at once rests on: a piece's landings
+// are among those of its side's chains together, on squares of its own parity.
 
 #include "ai/BitReach.h"
 #include "ai/BitEvaluation.h"
@@ -48,6 +49,9 @@ TEST(BitReach, FindsWhatMarkReachableMarks) {
         const uint64_t occupied =
             BitsOf(board, [](int32_t c) { return c == cComputer || c == cHuman; });
         const BitReach::TJumps jumps(occupied);
+        const uint64_t sideLandings[2] = {
+            BitReach::Landings(BitsOf(board, [](int32_t c) { return c == cComputer; }), jumps),
+            BitReach::Landings(BitsOf(board, [](int32_t c) { return c == cHuman; }), jumps)};
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y) {
                 if (board(x, y) == cEmpty) continue;
@@ -55,8 +59,12 @@ TEST(BitReach, FindsWhatMarkReachableMarks) {
                 const uint64_t to = BitReach::Destinations(RowBit(x, y), jumps, looked);
                 ASSERT_EQ(to, Marked(*context, board, x, y)) << RowsOf(board) << x << "," << y;
                 ++pieces;
-                if (std::popcount(to & ~BitReach::Neighbours(uint64_t{1} << RowBit(x, y))) > 1)
-                    ++chains;
+                const uint64_t landed = to & ~BitReach::Neighbours(uint64_t{1} << RowBit(x, y));
+                if (std::popcount(landed) > 1) ++chains;
+                EXPECT_EQ(landed & ~(sideLandings[board(x, y) == cHuman] &
+                                     BitReach::JumpClass(RowBit(x, y))),
+                          0u)
+                    << RowsOf(board) << x << "," << y;
                 // Any square outside what the fill looked at, emptied or filled.
                 for (int tx = 1; tx <= 8; ++tx)
                     for (int ty = 1; ty <= 8; ++ty) {
