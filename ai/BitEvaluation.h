@@ -11,6 +11,7 @@
 
 #include "ai/Scores.h"
 #include "game/Board.h"
+#include "game/GameState.h"
 
 #include <bit>
 #include <cstdint>
@@ -38,7 +39,7 @@ struct TEvalTables {
     // BonusKind bits.
     static constexpr uint8_t GoalRight = 1, JumpInRight = 2, GoalBelow = 4, JumpInBelow = 8;
 
-    TEvalTables(const TBoard& GoalMap, int32_t Level);
+    TEvalTables(const TBoard& goalMap, int32_t level);
 };
 
 // The pieces of both sides with the sums the evaluation adds up.
@@ -48,15 +49,15 @@ struct TPieceBits {
     int32_t ComputerDistance = 0; // sum of Distance over the computer's pieces
     int32_t HumanTerm = 0;        // sum of x + y - 18 over the human's pieces on Level 1
 
-    TPieceBits(const TBoard& Board, const TEvalTables& Tables);
+    TPieceBits(const TBoard& board, const TEvalTables& tables);
 };
 
 namespace BitEvaluationDetail {
 
 // The neighbour bonus of a computer piece on bit s: only right and lower neighbours count.
-[[gnu::always_inline]] inline int32_t Bonus(const TEvalTables& T, int s, uint64_t computer,
+[[gnu::always_inline]] inline int32_t Bonus(const TEvalTables& t, int s, uint64_t computer,
                                             uint64_t occupied) {
-    const uint8_t kind = T.BonusKind[s];
+    const uint8_t kind = t.BonusKind[s];
     int32_t bonus = 0;
     bool jumpIn = false;
     if (kind & TEvalTables::GoalRight) {
@@ -75,27 +76,27 @@ namespace BitEvaluationDetail {
 } // namespace BitEvaluationDetail
 
 // Inlined into the search's leaf loops, where it runs once per leaf.
-[[gnu::always_inline]] inline TEvaluation EvaluateBits(const TEvalTables& T, uint64_t computer,
+[[gnu::always_inline]] inline TEvaluation EvaluateBits(const TEvalTables& t, uint64_t computer,
                                                        uint64_t human, int32_t computerDistance,
                                                        int32_t humanTerm) {
     TEvaluation e;
     // The first computer piece on its start area ends both bonuses for the pieces after it.
     uint64_t early = computer;
-    if (const uint64_t seen = computer & T.StartArea) {
+    if (const uint64_t seen = computer & t.StartArea) {
         const int first = std::countr_zero(seen);
         early = first == 63 ? computer : computer & ((uint64_t{2} << first) - 1);
     }
     // Home pieces before it earn the home bonus instead of their distance.
     int32_t score = computerDistance + humanTerm;
-    for (uint64_t home = early & T.ComputerGoal; home; home &= home - 1)
-        score += HomeBonus - T.Distance[std::countr_zero(home)];
+    for (uint64_t home = early & t.ComputerGoal; home; home &= home - 1)
+        score += HomeBonus - t.Distance[std::countr_zero(home)];
     const uint64_t occupied = computer | human;
-    for (uint64_t b = early & ~T.ComputerGoal & T.BonusSquares; b; b &= b - 1)
-        score += BitEvaluationDetail::Bonus(T, std::countr_zero(b), computer, occupied);
+    for (uint64_t b = early & ~t.ComputerGoal & t.BonusSquares; b; b &= b - 1)
+        score += BitEvaluationDetail::Bonus(t, std::countr_zero(b), computer, occupied);
 
-    e.AllComputerHome = (computer & ~T.ComputerGoal) == 0;
-    e.AllHumanHome = (human & ~T.StartArea) == 0;
-    e.ComputerInCorner = (computer & T.Corner) != 0;
+    e.AllComputerHome = (computer & ~t.ComputerGoal) == 0;
+    e.AllHumanHome = (human & ~t.StartArea) == 0;
+    e.ComputerInCorner = (computer & t.Corner) != 0;
     if (e.AllComputerHome) score += AllHomeBonus;
     if (e.AllHumanHome) score -= AllHomeBonus;
     if (e.ComputerInCorner) score -= CornerPenalty;
@@ -103,6 +104,6 @@ namespace BitEvaluationDetail {
     return e;
 }
 
-inline TEvaluation EvaluateBits(const TEvalTables& T, const TPieceBits& P) {
-    return EvaluateBits(T, P.Computer, P.Human, P.ComputerDistance, P.HumanTerm);
+inline TEvaluation EvaluateBits(const TEvalTables& t, const TPieceBits& p) {
+    return EvaluateBits(t, p.Computer, p.Human, p.ComputerDistance, p.HumanTerm);
 }

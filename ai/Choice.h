@@ -42,16 +42,16 @@ struct TCandidateChoice {
     int32_t BestEndDepth = std::numeric_limits<int32_t>::max();
     bool Taken = false;
 
-    // True when the candidate with result R becomes the choice; Best is then set to move.
-    bool Offer(const TMoveRec& move, TSearchResult R, IRandomDraw& Random, TMoveRec& Best) {
+    // True when the candidate with result r becomes the choice; best is then set to move.
+    bool Offer(const TMoveRec& move, TSearchResult r, IRandomDraw& random, TMoveRec& best) {
         const bool replace =
-            R.Score > BestScore ||
-            (R.Score == BestScore &&
-             (R.EndDepth < BestEndDepth || (R.EndDepth == BestEndDepth && Random.Draw() == 1)));
+            r.Score > BestScore ||
+            (r.Score == BestScore &&
+             (r.EndDepth < BestEndDepth || (r.EndDepth == BestEndDepth && random.Draw() == 1)));
         if (replace) {
-            BestScore = R.Score;
-            BestEndDepth = R.EndDepth;
-            Best = move;
+            BestScore = r.Score;
+            BestEndDepth = r.EndDepth;
+            best = move;
             Taken = true;
         }
         return replace;

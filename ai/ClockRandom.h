@@ -12,8 +12,8 @@ class TClockRandom : public IRandomDraw {
     int Draw() override; // 0 or 1, equally likely
 
     // For a reproducible sequence in tools and tests; Reseed replaces it.
-    void Seed(uint64_t seed) { State = seed; }
+    void Seed(uint64_t seed) { state_ = seed; }
 
   private:
-    uint64_t State = 0;
+    uint64_t state_ = 0;
 };

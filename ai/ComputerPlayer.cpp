@@ -3,6 +3,6 @@
 
 #include "ai/Engine.h"
 
-bool TComputerPlayer::ChooseMove(const TGameModel& Game, TMoveRec& Move) {
-    return ChooseEngineMove(Game, *Random_, Move);
+bool TComputerPlayer::ChooseMove(const TGameModel& game, TMoveRec& move) {
+    return ChooseEngineMove(game, *random_, move);
 }

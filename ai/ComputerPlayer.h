@@ -7,12 +7,12 @@
 
 class TComputerPlayer : public IComputerPlayer {
   public:
-    // The tie-break draws; Random must outlive the player.
-    explicit TComputerPlayer(IRandomDraw& Random) : Random_(&Random) {}
-    void SetRandomDraw(IRandomDraw& Random) { Random_ = &Random; }
+    // The tie-break draws; random must outlive the player.
+    explicit TComputerPlayer(IRandomDraw& random) : random_(&random) {}
+    void SetRandomDraw(IRandomDraw& random) { random_ = &random; }
 
-    bool ChooseMove(const TGameModel& Game, TMoveRec& Move) override;
+    bool ChooseMove(const TGameModel& game, TMoveRec& move) override;
 
   private:
-    IRandomDraw* Random_;
+    IRandomDraw* random_;
 };

@@ -83,7 +83,7 @@ struct TLeafTables {
     // The squares whose Distance, or Most, is at least the index; none past MaxLevel.
     uint64_t DistanceAtLeast[MaxLevel + 2] = {}, MostAtLeast[MaxLevel + 2] = {};
 
-    explicit TLeafTables(const TEvalTables& Tables) : T(Tables) {
+    explicit TLeafTables(const TEvalTables& tables) : T(tables) {
         const uint64_t scored = T.ComputerGoal | T.BonusSquares;
         Split = T.StartArea == 0 || scored == 0 ||
                 63 - std::countl_zero(T.StartArea) < std::countr_zero(scored);
@@ -206,7 +206,7 @@ struct TReach {
 };
 
 struct TTurn {
-    explicit TTurn(const TLeafTables& Leaves) : L(Leaves) {}
+    explicit TTurn(const TLeafTables& leaves) : L(leaves) {}
 
     const TLeafTables& L;
     TReach Root[64]; // by square, for the pieces of both sides in the candidate loop
@@ -232,110 +232,115 @@ TReach ReachOf(int from, const BitReach::TJumps& jumps) {
     return r;
 }
 
-// The destinations of the piece on `from` in P, from a store where they still hold: P.Changed
+// The destinations of the piece on `from` in pos, from a store where they still hold: pos.Changed
 // holds the squares that changed since the store was filled.
-inline TReach ReachIn(const TReach* store, const TPosition& P, const BitReach::TJumps& jumps,
+inline TReach ReachIn(const TReach* store, const TPosition& pos, const BitReach::TJumps& jumps,
                       int from) {
     const TReach& kept = store[from];
-    if (((kept.Looked | Bit(from)) & P.Changed) == 0) return kept;
+    if (((kept.Looked | Bit(from)) & pos.Changed) == 0) return kept;
     return ReachOf(from, jumps);
 }
 
-// A computer piece's destinations below the human reply node, P.Changed holding the human's
-// move: from Mid, which is filled from Root when first asked for. JumpsOf gives P's jumps,
+// A computer piece's destinations below the human reply node, pos.Changed holding the human's
+// move: from Mid, which is filled from Root when first asked for. jumpsOf gives pos's jumps,
 // worked out only when a fill needs them.
 template <class TJumpsOf>
-[[gnu::always_inline]] inline TReach ComputerReach(TTurn& S, const TPosition& P, TJumpsOf jumpsOf,
-                                                   int from) {
+[[gnu::always_inline]] inline TReach ComputerReach(TTurn& turn, const TPosition& pos,
+                                                   TJumpsOf jumpsOf, int from) {
     // Built in a local and stored once: reading back a just-stored copy stalls the pipeline.
     TReach mid;
-    if (S.Mid[from].Stamp == S.MidStamp) {
-        mid = S.Mid[from];
+    if (turn.Mid[from].Stamp == turn.MidStamp) {
+        mid = turn.Mid[from];
     } else {
-        const TReach& kept = S.Root[from];
-        mid = ((kept.Looked | Bit(from)) & S.MidChanged) == 0 ? kept : ReachOf(from, S.MidJumps);
-        mid.Stamp = S.MidStamp;
-        S.Mid[from] = mid;
+        const TReach& kept = turn.Root[from];
+        mid = ((kept.Looked | Bit(from)) & turn.MidChanged) == 0 ? kept
+                                                                 : ReachOf(from, turn.MidJumps);
+        mid.Stamp = turn.MidStamp;
+        turn.Mid[from] = mid;
     }
-    if (((mid.Looked | Bit(from)) & P.Changed) == 0) return mid;
+    if (((mid.Looked | Bit(from)) & pos.Changed) == 0) return mid;
     return ReachOf(from, jumpsOf());
 }
 
 // Whether ComputerReach has the destinations without a fill.
-inline bool ReachKept(const TTurn& S, const TPosition& P, int from) {
-    if (S.Mid[from].Stamp == S.MidStamp) return ((S.Mid[from].Looked | Bit(from)) & P.Changed) == 0;
-    return ((S.Root[from].Looked | Bit(from)) & (S.MidChanged | P.Changed)) == 0;
+inline bool ReachKept(const TTurn& turn, const TPosition& pos, int from) {
+    if (turn.Mid[from].Stamp == turn.MidStamp)
+        return ((turn.Mid[from].Looked | Bit(from)) & pos.Changed) == 0;
+    return ((turn.Root[from].Looked | Bit(from)) & (turn.MidChanged | pos.Changed)) == 0;
 }
 
 // The score of the computer's position after moving from `from` to `to`, the human's
-// pieces as in P.
-[[gnu::always_inline]] inline int32_t LeafScore(const TLeafTables& L, const TPosition& P, int from,
-                                                int to) {
-    const TEvalTables& T = L.T;
-    const uint64_t computer = (P.Computer & ~Bit(from)) | Bit(to);
-    const int32_t distance = P.Distance - T.Distance[from] + T.Distance[to];
-    if (!L.Split) return EvaluateBits(T, computer, P.Human, distance, P.HumanTerm).Score;
-    int32_t score = P.HumanTerm;
-    if (computer & T.StartArea) {
+// pieces as in pos.
+[[gnu::always_inline]] inline int32_t LeafScore(const TLeafTables& leaves, const TPosition& pos,
+                                                int from, int to) {
+    const TEvalTables& tables = leaves.T;
+    const uint64_t computer = (pos.Computer & ~Bit(from)) | Bit(to);
+    const int32_t distance = pos.Distance - tables.Distance[from] + tables.Distance[to];
+    if (!leaves.Split)
+        return EvaluateBits(tables, computer, pos.Human, distance, pos.HumanTerm).Score;
+    int32_t score = pos.HumanTerm;
+    if (computer & tables.StartArea) {
         score += distance;
     } else {
-        score += P.Own - L.Own[from] + L.Own[to];
-        score += L.Bonuses(computer, computer | P.Human);
-        if ((computer & ~T.ComputerGoal) == 0) score += AllHomeBonus;
+        score += pos.Own - leaves.Own[from] + leaves.Own[to];
+        score += leaves.Bonuses(computer, computer | pos.Human);
+        if ((computer & ~tables.ComputerGoal) == 0) score += AllHomeBonus;
     }
-    if ((P.Human & ~T.StartArea) == 0) score -= AllHomeBonus;
-    if (computer & T.Corner) score -= CornerPenalty;
+    if ((pos.Human & ~tables.StartArea) == 0) score -= AllHomeBonus;
+    if (computer & tables.Corner) score -= CornerPenalty;
     return score;
 }
 
-TPosition AfterComputerMove(const TLeafTables& L, const TPosition& P, int from, int to) {
-    TPosition Q = P;
-    Q.Computer = (P.Computer & ~Bit(from)) | Bit(to);
-    Q.Distance += L.T.Distance[to] - L.T.Distance[from];
-    Q.Own += L.Own[to] - L.Own[from];
-    Q.Most += L.Most[to] - L.Most[from];
-    Q.Changed |= Bit(from) | Bit(to);
-    return Q;
+TPosition AfterComputerMove(const TLeafTables& leaves, const TPosition& pos, int from, int to) {
+    TPosition next = pos;
+    next.Computer = (pos.Computer & ~Bit(from)) | Bit(to);
+    next.Distance += leaves.T.Distance[to] - leaves.T.Distance[from];
+    next.Own += leaves.Own[to] - leaves.Own[from];
+    next.Most += leaves.Most[to] - leaves.Most[from];
+    next.Changed |= Bit(from) | Bit(to);
+    return next;
 }
 
-TPosition AfterHumanMove(const TLeafTables& L, const TPosition& P, int from, int to) {
-    TPosition Q = P;
-    Q.Human = (P.Human & ~Bit(from)) | Bit(to);
-    if (L.T.Level == lvNormal) Q.HumanTerm += CoordinateSum(to) - CoordinateSum(from);
-    Q.Changed = Bit(from) | Bit(to); // below the human reply node, Mid is the store
-    return Q;
+TPosition AfterHumanMove(const TLeafTables& leaves, const TPosition& pos, int from, int to) {
+    TPosition next = pos;
+    next.Human = (pos.Human & ~Bit(from)) | Bit(to);
+    if (leaves.T.Level == lvNormal) next.HumanTerm += CoordinateSum(to) - CoordinateSum(from);
+    next.Changed = Bit(from) | Bit(to); // below the human reply node, Mid is the store
+    return next;
 }
 
 // A side with all its pieces home ends the line.
-inline bool Final(const TLeafTables& L, const TPosition& P) {
-    return (P.Computer & ~L.T.ComputerGoal) == 0 || (P.Human & ~L.T.StartArea) == 0;
+inline bool Final(const TLeafTables& leaves, const TPosition& pos) {
+    return (pos.Computer & ~leaves.T.ComputerGoal) == 0 || (pos.Human & ~leaves.T.StartArea) == 0;
 }
 
 // The evaluation that ends a line, as the search's stage 1 reads it.
-TEvaluation Judge(const TLeafTables& L, const TPosition& P) {
-    return EvaluateBits(L.T, P.Computer, P.Human, P.Distance, P.HumanTerm);
+TEvaluation Judge(const TLeafTables& leaves, const TPosition& pos) {
+    return EvaluateBits(leaves.T, pos.Computer, pos.Human, pos.Distance, pos.HumanTerm);
 }
 
 // Depth 2, the computer to move. Exact while the result scores below beta; a result of beta
 // or more only says the true one is at least that. Pieces whose every leaf stays below alpha
 // are skipped, so a result below alpha only says the true one is below alpha too.
-TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t beta) {
-    ++S.Nodes;
-    if (Final(S.L, P)) return {Judge(S.L, P).Score, 2};
-    const uint64_t occupied = P.Computer | P.Human;
+TSearchResult ComputerNode(TTurn& turn, const TPosition& pos, int32_t alpha, int32_t beta) {
+    ++turn.Nodes;
+    if (Final(turn.L, pos)) return {Judge(turn.L, pos).Score, 2};
+    const uint64_t occupied = pos.Computer | pos.Human;
     // The sibling's best move mostly reaches beta here too: its score first, and only then
     // whether it can still be made, a step by its squares alone.
-    if (S.ReplyFrom >= 0 && (P.Computer & Bit(S.ReplyFrom)) && !(occupied & Bit(S.ReplyTo))) {
-        const int from = S.ReplyFrom, to = S.ReplyTo;
-        const int32_t score = LeafScore(S.L, P, from, to);
+    if (turn.ReplyFrom >= 0 && (pos.Computer & Bit(turn.ReplyFrom)) &&
+        !(occupied & Bit(turn.ReplyTo))) {
+        const int from = turn.ReplyFrom, to = turn.ReplyTo;
+        const int32_t score = LeafScore(turn.L, pos, from, to);
         // Every leaf ends at depth 3, never sooner than the parent's best so far: a tie with
         // beta is no better for the parent than a score above it.
-        if (score >= beta && ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
-                              (ComputerReach(
-                                   S, P, [occupied] { return BitReach::TJumps(occupied); }, from)
-                                   .To &
-                               Bit(to)))) {
-            ++S.Nodes;
+        if (score >= beta &&
+            ((BitReach::Neighbours(Bit(from)) & Bit(to)) ||
+             (ComputerReach(
+                  turn, pos, [occupied] { return BitReach::TJumps(occupied); }, from)
+                  .To &
+              Bit(to)))) {
+            ++turn.Nodes;
             return {score, 3};
         }
     }
@@ -347,19 +352,19 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     int32_t bestScore = -NoMoveScore;
     const auto best = [&] { return TSearchResult{bestScore, bestScore == -NoMoveScore ? 2 : 3}; };
     const auto leaf = [&](int from, int to) __attribute__((always_inline)) {
-        ++S.Nodes;
-        const int32_t score = LeafScore(S.L, P, from, to);
+        ++turn.Nodes;
+        const int32_t score = LeafScore(turn.L, pos, from, to);
         if (score <= bestScore) return false;
         bestScore = score;
-        S.ReplyFrom = from;
-        S.ReplyTo = to;
+        turn.ReplyFrom = from;
+        turn.ReplyTo = to;
         return score >= beta; // as above
     };
 
-    if (!S.L.Split) {
-        for (uint64_t b = P.Computer; b; b &= b - 1) {
+    if (!turn.L.Split) {
+        for (uint64_t b = pos.Computer; b; b &= b - 1) {
             const int square = std::countr_zero(b);
-            for (uint64_t t = ComputerReach(S, P, jumpsOf, square).To; t; t &= t - 1)
+            for (uint64_t t = ComputerReach(turn, pos, jumpsOf, square).To; t; t &= t - 1)
                 if (leaf(square, std::countr_zero(t))) return best();
         }
         return best();
@@ -376,71 +381,71 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
     // coordinates, and the landings of all the pieces' chains are one fill for the node, where
     // in a crowded opening most pieces' own fills would show only that they fall short.
     if (~occupied == 0) return best(); // a full board: no piece can move
-    const TEvalTables& T = S.L.T;
-    int32_t sum = P.HumanTerm;
-    if ((P.Human & ~T.StartArea) == 0) sum -= AllHomeBonus;
-    const int32_t topDistance = S.L.TopDistance(occupied), topMost = S.L.TopMost(occupied);
-    const int32_t onStart = sum + P.Distance + topDistance, away = sum + P.Most + topMost;
-    const bool goalFree = (~occupied & T.ComputerGoal) != 0;
+    const TEvalTables& tables = turn.L.T;
+    int32_t sum = pos.HumanTerm;
+    if ((pos.Human & ~tables.StartArea) == 0) sum -= AllHomeBonus;
+    const int32_t topDistance = turn.L.TopDistance(occupied), topMost = turn.L.TopMost(occupied);
+    const int32_t onStart = sum + pos.Distance + topDistance, away = sum + pos.Most + topMost;
+    const bool goalFree = (~occupied & tables.ComputerGoal) != 0;
     // The landings of every chain in the node, filled on first use.
     bool landingsKnown = false;
     uint64_t landings = 0;
-    for (uint64_t b = P.Computer; b; b &= b - 1) {
+    for (uint64_t b = pos.Computer; b; b &= b - 1) {
         const int from = std::countr_zero(b);
-        const uint64_t others = P.Computer & ~Bit(from);
-        int32_t rough = onStart - T.Distance[from];
-        if (!(others & T.StartArea)) {
-            rough = away - S.L.Most[from];
-            if ((others & ~T.ComputerGoal) == 0 && goalFree) rough += AllHomeBonus;
+        const uint64_t others = pos.Computer & ~Bit(from);
+        int32_t rough = onStart - tables.Distance[from];
+        if (!(others & tables.StartArea)) {
+            rough = away - turn.L.Most[from];
+            if ((others & ~tables.ComputerGoal) == 0 && goalFree) rough += AllHomeBonus;
         }
-        if (others & T.Corner) rough -= CornerPenalty;
+        if (others & tables.Corner) rough -= CornerPenalty;
         if (rough <= bestScore || rough < alpha) continue;
         // Either bound below lets the piece through when one of its squares has at least this
         // value, the best free square's taken out of rough.
-        const bool onStartArea = (others & T.StartArea) != 0;
+        const bool onStartArea = (others & tables.StartArea) != 0;
         const uint64_t(&atLeast)[TLeafTables::MaxLevel + 2] =
-            onStartArea ? S.L.DistanceAtLeast : S.L.MostAtLeast;
+            onStartArea ? turn.L.DistanceAtLeast : turn.L.MostAtLeast;
         const int32_t need =
             std::max(bestScore + 1, alpha) - rough + (onStartArea ? topDistance : topMost);
         // The same bound over its steps and the landings of its parity.
-        if (!ReachKept(S, P, from)) {
+        if (!ReachKept(turn, pos, from)) {
             if (!landingsKnown) {
-                landings = BitReach::Landings(P.Computer, jumps);
+                landings = BitReach::Landings(pos.Computer, jumps);
                 landingsKnown = true;
             }
             const uint64_t may = (BitReach::Neighbours(Bit(from)) & ~occupied) |
                                  (landings & BitReach::JumpClass(from));
             if (!TLeafTables::Reaches(atLeast, may, need)) continue;
         }
-        const uint64_t reach = ComputerReach(S, P, jumpsOf, from).To;
+        const uint64_t reach = ComputerReach(turn, pos, jumpsOf, from).To;
         if (!reach) continue;
         // The same bound over the piece's own destinations, without the all-home bonus if
         // they miss the goal.
-        const bool homeMissed = !onStartArea && (others & ~T.ComputerGoal) == 0 && goalFree &&
-                                !(reach & T.ComputerGoal);
+        const bool homeMissed = !onStartArea && (others & ~tables.ComputerGoal) == 0 && goalFree &&
+                                !(reach & tables.ComputerGoal);
         if (!TLeafTables::Reaches(atLeast, reach, need + (homeMissed ? AllHomeBonus : 0))) continue;
         // The leaves, as LeafScore scores them, with the sums of the piece's others taken out.
-        const int32_t onStartBase = sum + P.Distance - T.Distance[from];
-        const int32_t ownBase = sum + P.Own - S.L.Own[from];
-        const bool othersHome = (others & ~T.ComputerGoal) == 0;
-        const uint64_t start = (others & T.StartArea) ? ~uint64_t{0} : T.StartArea;
-        const uint64_t corner = (others & T.Corner) ? ~uint64_t{0} : T.Corner;
+        const int32_t onStartBase = sum + pos.Distance - tables.Distance[from];
+        const int32_t ownBase = sum + pos.Own - turn.L.Own[from];
+        const bool othersHome = (others & ~tables.ComputerGoal) == 0;
+        const uint64_t start = (others & tables.StartArea) ? ~uint64_t{0} : tables.StartArea;
+        const uint64_t corner = (others & tables.Corner) ? ~uint64_t{0} : tables.Corner;
         for (uint64_t t = reach; t; t &= t - 1) {
             const int to = std::countr_zero(t);
             int32_t score;
             if (start & Bit(to)) {
-                score = onStartBase + T.Distance[to];
+                score = onStartBase + tables.Distance[to];
             } else {
                 const uint64_t computer = others | Bit(to);
-                score = ownBase + S.L.Own[to] + S.L.Bonuses(computer, computer | P.Human);
-                if (othersHome && (T.ComputerGoal & Bit(to))) score += AllHomeBonus;
+                score = ownBase + turn.L.Own[to] + turn.L.Bonuses(computer, computer | pos.Human);
+                if (othersHome && (tables.ComputerGoal & Bit(to))) score += AllHomeBonus;
             }
             if (corner & Bit(to)) score -= CornerPenalty;
-            ++S.Nodes;
+            ++turn.Nodes;
             if (score <= bestScore) continue;
             bestScore = score;
-            S.ReplyFrom = from;
-            S.ReplyTo = to;
+            turn.ReplyFrom = from;
+            turn.ReplyTo = to;
             if (score >= beta) return best();
         }
     }
@@ -449,21 +454,21 @@ TSearchResult ComputerNode(TTurn& S, const TPosition& P, int32_t alpha, int32_t 
 
 // Depth 1, the human to reply. Exact unless it stops early, once a reply proves the true
 // result below alpha; it then sets BelowAlpha.
-TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
-    ++S.Nodes;
-    S.BelowAlpha = false;
-    if (Final(S.L, P)) return {Judge(S.L, P).Score, 1};
+TSearchResult HumanNode(TTurn& turn, const TPosition& pos, int32_t alpha) {
+    ++turn.Nodes;
+    turn.BelowAlpha = false;
+    if (Final(turn.L, pos)) return {Judge(turn.L, pos).Score, 1};
 
-    ++S.MidStamp;
-    S.MidJumps = BitReach::TJumps(P.Computer | P.Human);
-    S.MidChanged = P.Changed;
+    ++turn.MidStamp;
+    turn.MidJumps = BitReach::TJumps(pos.Computer | pos.Human);
+    turn.MidChanged = pos.Changed;
 
     TSearchResult best{NoMoveScore, 1};
     int bestFrom = -1, bestTo = -1;
     // Returns true once the node is below alpha.
     auto reply = [&](int from, int to) {
         const TSearchResult child =
-            ComputerNode(S, AfterHumanMove(S.L, P, from, to), alpha, best.Score);
+            ComputerNode(turn, AfterHumanMove(turn.L, pos, from, to), alpha, best.Score);
         // Replies that score the same end at the same depth, so the tie rule on the end depth
         // never decides here. A line ends at depth 2 only with the human home (10000 off a
         // score of a few thousand at most) or the computer walled in (-30000); a leaf at depth
@@ -475,33 +480,33 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
             bestFrom = from;
             bestTo = to;
         }
-        S.BelowAlpha = best.Score < alpha;
-        return S.BelowAlpha;
+        turn.BelowAlpha = best.Score < alpha;
+        return turn.BelowAlpha;
     };
     // The reply that held or refuted it becomes the first to try on the next candidate.
     const auto done = [&] {
-        if (bestFrom >= 0 && (bestFrom != S.Killer[0].From || bestTo != S.Killer[0].To)) {
-            S.Killer[1] = S.Killer[0];
-            S.Killer[0] = {bestFrom, bestTo};
+        if (bestFrom >= 0 && (bestFrom != turn.Killer[0].From || bestTo != turn.Killer[0].To)) {
+            turn.Killer[1] = turn.Killer[0];
+            turn.Killer[0] = {bestFrom, bestTo};
         }
         return best;
     };
 
     bool tried[2] = {};
     for (int k = 0; k < 2; ++k) {
-        const TTurn::TMove m = S.Killer[k];
-        tried[k] = m.From >= 0 && (P.Human & Bit(m.From)) &&
-                   (ReachIn(S.Root, P, S.MidJumps, m.From).To & Bit(m.To));
+        const TTurn::TMove m = turn.Killer[k];
+        tried[k] = m.From >= 0 && (pos.Human & Bit(m.From)) &&
+                   (ReachIn(turn.Root, pos, turn.MidJumps, m.From).To & Bit(m.To));
         if (tried[k] && reply(m.From, m.To)) return done();
     }
     // Then the pieces furthest from home first, each with its squares nearest home first: a
     // low best reply early lets the computer's nodes after it stop sooner.
-    for (uint64_t b = P.Human; b; b &= ~Bit(63 - std::countl_zero(b))) {
+    for (uint64_t b = pos.Human; b; b &= ~Bit(63 - std::countl_zero(b))) {
         const int from = 63 - std::countl_zero(b);
-        for (uint64_t to = ReachIn(S.Root, P, S.MidJumps, from).To; to; to &= to - 1) {
+        for (uint64_t to = ReachIn(turn.Root, pos, turn.MidJumps, from).To; to; to &= to - 1) {
             const int dest = std::countr_zero(to);
-            if ((tried[0] && from == S.Killer[0].From && dest == S.Killer[0].To) ||
-                (tried[1] && from == S.Killer[1].From && dest == S.Killer[1].To))
+            if ((tried[0] && from == turn.Killer[0].From && dest == turn.Killer[0].To) ||
+                (tried[1] && from == turn.Killer[1].From && dest == turn.Killer[1].To))
                 continue;
             if (reply(from, dest)) return done();
         }
@@ -511,15 +516,15 @@ TSearchResult HumanNode(TTurn& S, const TPosition& P, int32_t alpha) {
 
 } // namespace
 
-bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Best,
-                      ICandidateObserver* Observer, uint64_t* Nodes) {
-    assert(Game.SearchDepth == 3);
-    assert(IsSoundBoard(Game.Board));
-    Random.Reseed();
+bool ChooseEngineMove(const TGameModel& game, IRandomDraw& random, TMoveRec& chosen,
+                      ICandidateObserver* observer, uint64_t* nodes) {
+    assert(game.SearchDepth == 3);
+    assert(IsSoundBoard(game.Board));
+    random.Reseed();
 
-    const TTables& kept = TablesFor(Game.GoalMap, Game.Level);
+    const TTables& kept = TablesFor(game.GoalMap, game.Level);
     const TLeafTables& leaves = kept.Leaves;
-    const TPieceBits bits(Game.Board, kept.Eval);
+    const TPieceBits bits(game.Board, kept.Eval);
     TPosition root{bits.Computer, bits.Human, bits.ComputerDistance, 0, 0, bits.HumanTerm};
     for (uint64_t b = root.Computer; b; b &= b - 1) {
         root.Own += leaves.Own[std::countr_zero(b)];
@@ -565,14 +570,16 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
     TSearchResult best{-NoMoveScore, std::numeric_limits<int32_t>::max()};
     for (int k = 0; k < n; ++k) {
         TCandidate& c = candidates[order[k]];
-        const TSearchResult R =
+        const TSearchResult result =
             HumanNode(turn, AfterComputerMove(leaves, root, c.From, c.To), bestScore);
-        c.Score = R.Score;
-        c.EndDepth = R.EndDepth;
+        c.Score = result.Score;
+        c.EndDepth = result.EndDepth;
         c.Exact = !turn.BelowAlpha; // otherwise it only says that the candidate loses
         if (!c.Exact) continue;
-        bestScore = std::max(bestScore, R.Score);
-        if (R.Score > best.Score || (R.Score == best.Score && R.EndDepth < best.EndDepth)) best = R;
+        bestScore = std::max(bestScore, result.Score);
+        if (result.Score > best.Score ||
+            (result.Score == best.Score && result.EndDepth < best.EndDepth))
+            best = result;
     }
 
     // The draws, over the best set in the reference's order: the first is taken, each later
@@ -584,13 +591,13 @@ bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Bes
     TCandidateChoice choice;
     for (int i = 0; i < n; ++i) {
         const TCandidate& c = candidates[i];
-        const TSearchResult R{c.Score, c.EndDepth};
-        const bool member = c.Exact && R == best;
-        if (!member && !Observer) continue;
+        const TSearchResult result{c.Score, c.EndDepth};
+        const bool member = c.Exact && result == best;
+        if (!member && !observer) continue;
         const TMoveRec move{c.From % 8 + 1, c.To % 8 + 1, c.From / 8 + 1, c.To / 8 + 1};
-        const bool replace = member && choice.Offer(move, R, Random, Best);
-        if (Observer) Observer->Candidate(move, R, replace, c.Exact);
+        const bool replace = member && choice.Offer(move, result, random, chosen);
+        if (observer) observer->Candidate(move, result, replace, c.Exact);
     }
-    if (Nodes) *Nodes = turn.Nodes;
+    if (nodes) *nodes = turn.Nodes;
     return choice.Taken;
 }

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-// Scores every legal move of the computer on Game.Board and writes the best to Best. Returns
-// false when no candidate was taken (the computer has no move): Best is then left alone.
-// Reads Board, GoalMap and Level of Game. Searches exactly three plies, the game's only
+// Scores every legal move of the computer on game.Board and writes the best to best. Returns
+// false when no candidate was taken (the computer has no move): best is then left alone.
+// Reads Board, GoalMap and Level of game. Searches exactly three plies, the game's only
 // SearchDepth: its pruning rests on every leaf lying at depth 3, so other depths are refused.
-// Nodes, when given, receives the number of positions the turn looked at.
-bool ChooseEngineMove(const TGameModel& Game, IRandomDraw& Random, TMoveRec& Best,
-                      ICandidateObserver* Observer = nullptr, uint64_t* Nodes = nullptr);
+// nodes, when given, receives the number of positions the turn looked at.
+bool ChooseEngineMove(const TGameModel& game, IRandomDraw& random, TMoveRec& best,
+                      ICandidateObserver* observer = nullptr, uint64_t* nodes = nullptr);

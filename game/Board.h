@@ -7,9 +7,6 @@
 #include <cassert>
 #include <cstdint>
 
-// The engine still finds the levels through this header.
-#include "game/GameState.h"
-
 // Cell codes. The same numbers serve as side numbers: the opponent of side s is 3 - s.
 inline constexpr int32_t cEmpty = 0;
 inline constexpr int32_t cComputer = 1;

@@ -5,6 +5,7 @@
 // speaks the events.
 
 #include "game/Board.h"
+#include "game/GameState.h"
 #include "game/Square.h"
 
 #include <array>

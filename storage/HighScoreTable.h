@@ -4,7 +4,7 @@
 // In memory an entry keeps the whole 16-byte shape with the name plain; on disk the name's
 // bytes are shifted down by NameShift.
 
-#include "game/Board.h"
+#include "game/GameState.h" // the arrangements the table is kept for
 
 #include <array>
 #include <cstddef>

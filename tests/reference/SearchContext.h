@@ -5,6 +5,7 @@
 
 #include "ai/Choice.h"
 #include "game/Board.h"
+#include "game/GameState.h"
 
 #include <array>
 #include <cstdint>

@@ -3,6 +3,7 @@
 // The settings dialog: arrangement, who moves first, difficulty.
 
 #include "game/Board.h"
+#include "game/GameState.h"
 #include "ui/vcl/RadioGroup.h"
 
 #include <QDialog>
