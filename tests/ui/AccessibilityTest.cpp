@@ -419,6 +419,38 @@ class TestAccessibility : public QObject {
         QVERIFY(Announcements(form).isEmpty());
     }
 
+    // A game named on the command line is opened once the window is up: the reader hears the
+    // load and never the new game it replaces; a refused file leaves the new game, told then.
+    void aGameOnTheCommandLineIsToldInsteadOfTheStart() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("партия.tvr"));
+        {
+            TTestForm1 saver;
+            saver.SaveDialog1.Answer = [path](TFileDialog& d) {
+                d.FileName = path;
+                return true;
+            };
+            saver.N5Click();
+        }
+        for (const bool opened : {true, false}) {
+            TTestForm1 form;
+            form.HoldStart();
+            Events().clear();
+            QVERIFY(ShowActive(form));
+            QCoreApplication::processEvents();
+            QVERIFY(Announcements(form).isEmpty());
+            const QStringList told =
+                opened ? QStringList{"Загружена игра: треугольник, нормальный уровень, сделано "
+                                     "ходов: 0, ваш ход."}
+                       : QStringList{"Новая игра: треугольник, первыми ходите вы."};
+            if (opened) QVERIFY(form.OpenSavedGame(path));
+            form.EndStartHold();
+            QTRY_COMPARE(Announcements(form), told);
+            QCoreApplication::processEvents();
+            QCOMPARE(Announcements(form), told);
+        }
+    }
+
     // A step's events that the board shows by itself say nothing: picking h4, then h3, drops
     // h4 on the way, and the reader hears the two picks alone.
     void eventsWithoutWordsAreNotAnnounced() {

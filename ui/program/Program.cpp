@@ -148,8 +148,10 @@ TProgramSetup::TProgramSetup(TApplication& app, const QStringList& arguments,
             RunHandler([&] {
                 if (!form1.OpenSavedGame(path)) throw TIOError(OpenFailed(), path, NoSuchFile());
             });
+            form1.EndStartHold();
         });
     });
+    if (!line.FileName.isEmpty()) form1.HoldStart();
     form1.show();
 }
 

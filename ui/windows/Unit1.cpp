@@ -167,14 +167,23 @@ void TForm1::FormCreate() {
 // that comes before them: the game is told after them, once, when a reader is there. A game
 // loaded before that is told by its own report.
 bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && untold_ && QAccessible::isActive())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!untold_) return;
-                const TPlayReport first = *std::exchange(untold_, std::nullopt);
-                Paint(first);
-            },
-            Qt::QueuedConnection);
+    if (event->type() == QEvent::WindowActivate) TellStartSoon();
     return QMainWindow::event(event);
+}
+
+void TForm1::EndStartHold() {
+    startHeld_ = false;
+    if (isActiveWindow()) TellStartSoon();
+}
+
+void TForm1::TellStartSoon() {
+    if (!untold_ || startHeld_ || !QAccessible::isActive()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!untold_ || startHeld_) return;
+            const TPlayReport first = *std::exchange(untold_, std::nullopt);
+            Paint(first);
+        },
+        Qt::QueuedConnection);
 }

@@ -110,6 +110,11 @@ class TForm1 : public QMainWindow {
     // Loads the saved game at path as the Open command does once a file is chosen, between
     // moves only. False, with nothing done, when there is no file at path.
     bool OpenSavedGame(const QString& path);
+    // A saved game named on the command line is opened once the window is up: until then a
+    // reader is not told the new game, which the load would replace at once. A refused file
+    // leaves the new game, which is told when the hold ends.
+    void HoldStart() { startHeld_ = true; }
+    void EndStartHold();
 
     // The file dialogs' filter of saved games.
     static QString SavedGameFilter();
@@ -151,6 +156,7 @@ class TForm1 : public QMainWindow {
     void CreateMenu();
 
     void PaintControls(const TPlayReport& report);
+    void TellStartSoon();
     void RunClock(TClockRun clock);
 
     TClockRandom clockRandom_;
@@ -159,4 +165,5 @@ class TForm1 : public QMainWindow {
     bool placed_ = false;
     // The first game's report, until the reader is told of it or another report is painted.
     std::optional<TPlayReport> untold_;
+    bool startHeld_ = false;
 };
